@@ -1,0 +1,39 @@
+#pragma once
+// The command line of one subcommand: positional arguments, options with a
+// value ("--from DATE" or "--from=DATE"), and the flags every subcommand has.
+#include <map>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tongshu::cli {
+
+// Exit status 2 with the message on stderr. Raised for a malformed command
+// line and for input the windows would refuse (then with their message).
+class InputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+  std::vector<std::string> positional;
+  std::map<std::string, std::string, std::less<>> values;
+  bool json = false;
+  bool help = false;
+  std::optional<std::string> dataDir;
+
+  std::optional<std::string> value(std::string_view option) const;
+};
+
+// Options start with "--"; "-h" is --help; "--" ends the options, so a
+// positional argument may itself start with "--"; anything else, "-5"
+// included, is positional. `valueOptions` are the subcommand's own options
+// that take a value (without the leading "--"). Throws InputError for an
+// unknown option or a missing value. `command` names the subcommand in messages.
+CommandLine ParseCommandLine(std::string_view command, std::span<const std::string> args,
+                             std::span<const std::string_view> valueOptions);
+
+}  // namespace tongshu::cli
