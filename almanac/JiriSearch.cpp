@@ -58,7 +58,9 @@ std::vector<std::string_view> NearestWords(std::string_view word, std::size_t co
 
 std::optional<Activity> ResolveActivity(std::string_view word) {
   const std::string_view asked = TrimLow(word);
-  if (detail::IsAlmanacActivity(asked)) return Activity{std::string(asked), {asked}};
+  // The words are the table's own, so the activity outlives the text asked.
+  for (const std::string_view a : kAlmanacActivities)
+    if (a == asked) return Activity{std::string(asked), {a}};
   for (const EverydayWord& e : kEverydayWords) {
     if (e.word != asked) continue;
     Activity activity{std::string(asked), {}};

@@ -53,6 +53,10 @@ CommandLine ParseCommandLine(std::string_view command, std::span<const std::stri
       line.json = true;
       continue;
     }
+    if (arg == "--traditional") {
+      line.traditional = true;
+      continue;
+    }
     std::string_view name = std::string_view(arg).substr(2);
     std::optional<std::string> inlineValue;
     if (const auto eq = name.find('='); eq != std::string_view::npos) {

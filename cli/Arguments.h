@@ -25,6 +25,7 @@ struct CommandLine {
   std::map<std::string, std::vector<std::string>, std::less<>> values;
   std::set<std::string, std::less<>> flags;
   bool json = false;
+  bool traditional = false;  // output in traditional characters
   bool help = false;
   std::optional<std::string> dataDir;
 

@@ -171,7 +171,9 @@ int MonthCommand(const CommandLine& line, Context& ctx) {
 int SolarCommand(const CommandLine& line, Context& ctx) {
   RequirePositional("solar", line, 1);
   const std::string_view given = almanac::TrimLow(line.positional.front());
-  const auto written = calendar::ParseWrittenLunarDate(given);
+  auto written = calendar::ParseWrittenLunarDate(given);
+  if (!written)
+    if (const auto simplified = ctx.Simplified(given)) written = calendar::ParseWrittenLunarDate(*simplified);
   if (!written)
     throw InputError("tongshu-cli solar: '" + std::string(given) +
                      "' is not a lunar date such as 2027-8-15, 2033-闰11-1 or 2027年八月十五 (see tongshu-cli solar "

@@ -2,15 +2,19 @@
 
 #include <array>
 #include <exception>
+#include <memory>
 #include <new>
 #include <sstream>
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/TextOutput.h"
 #include "db/Database.h"
 #include "db/MdbDatabase.h"
 #include "numerology/NumberText.h"
 #include "services/Clock.h"
+#include "text/ChineseScript.h"
+#include "text/LocaleText.h"
 
 namespace tongshu::cli {
 namespace {
@@ -24,6 +28,8 @@ struct Command {
   std::string (*moreHelp)() = nullptr;  // help made from a table
   bool json = true;                      // has a JSON form of its output
   bool data = true;                      // reads data files (--data-dir)
+  bool chinese = true;                   // writes Chinese text (--traditional)
+  bool utf8Format = false;               // its output is a UTF-8 format, whatever the locale
 };
 
 constexpr std::array<std::string_view, 2> kLunarOptions{"from", "to"};
@@ -35,9 +41,10 @@ constexpr std::array<std::string_view, 2> kPinyinOptions{"flags", "max"};
 constexpr std::array<std::string_view, 1> kHolidaysFlags{"dry-run"};
 
 // The options every command shares, as far as it has a use for them.
-std::string CommonOptions(bool json, bool data) {
+std::string CommonOptions(bool json, bool data, bool chinese) {
   std::string text = "\nOptions:\n";
   if (json) text += "  --json           one JSON object per line instead of text\n";
+  if (chinese) text += "  --traditional    traditional characters (辰龍, 春節) instead of simplified\n";
   if (data) text += "  --data-dir DIR   directory of the data files (default: the executable's)\n";
   return text + "  -h, --help       this help\n";
 }
@@ -171,22 +178,23 @@ constexpr std::string_view kHolidaysHelp =
 constexpr std::array<Command, 11> kCommands{{
     {"lunar", kLunarOptions, kLunarHelp, LunarCommand},
     {"jiri", kJiriOptions, kJiriHelp, JiriCommand, kJiriFlags, EverydayWordsHelp},
-    {"ics", kIcsOptions, kIcsHelp, IcsCommand, {}, nullptr, false},
+    {"ics", kIcsOptions, kIcsHelp, IcsCommand, {}, nullptr, false, true, true, true},
     {"holidays", {}, kHolidaysHelp, HolidaysCommand, kHolidaysFlags},
     {"month", kMonthOptions, kMonthHelp, MonthCommand, {}, nullptr, true, false},
     {"solar", {}, kSolarHelp, SolarCommand, {}, nullptr, true, false},
     {"almanac", {}, kAlmanacHelp, AlmanacCommand},
     {"mobile", {}, kMobileHelp, MobileCommand},
     {"number", {}, kNumberHelp, NumberCommand, {}, nullptr, true, false},
-    {"pinyin", kPinyinOptions, kPinyinHelp, PinyinCommand, {}, nullptr, true, false},
+    {"pinyin", kPinyinOptions, kPinyinHelp, PinyinCommand, {}, nullptr, true, false, false},
     {"netname", {}, kNetNameHelp, NetNameCommand, {}, nullptr, true, false},
 }};
 
 constexpr std::string_view kUsage =
     "Usage: tongshu-cli COMMAND [OPTIONS] ARGUMENTS\n"
     "\n"
-    "The almanac's engines and data lookups, as the windows use them. Input and\n"
-    "output are UTF-8.\n"
+    "The almanac's engines and data lookups, as the windows use them. Arguments\n"
+    "and text output are in the locale's character set (GBK in zh_CN.GBK, UTF-8\n"
+    "in the C locale); JSON and iCalendar output are UTF-8.\n"
     "\n"
     "Commands:\n"
     "  lunar [DATE | --from DATE --to DATE] lunar date, marks and 休/班 of each day\n"
@@ -203,7 +211,8 @@ constexpr std::string_view kUsage =
     "  netname NAME                         letters and trait of a nickname\n"
     "\n"
     "Commands take --json (one JSON object per line; not ics), --data-dir DIR\n"
-    "(where the data files are, for those that read them) and --help;\n"
+    "(where the data files are, for those that read them), --traditional\n"
+    "(traditional characters; words may be given in either) and --help;\n"
     "tongshu-cli help COMMAND prints the same help. lunar, almanac and month\n"
     "without a date mean today. tongshu-cli --version prints the version.\n"
     "\n"
@@ -212,6 +221,20 @@ constexpr std::string_view kUsage =
     "2 bad input (the window's message on stderr); 3 a data file missing or\n"
     "damaged; 4 any other failure.\n";
 
+// Whether the command line asks for traditional characters, before any
+// parsing: a message about the command line itself is shown in them too.
+bool AsksForTraditional(std::span<const std::string> args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") return false;
+    if (arg == "--traditional") return true;
+  }
+  return false;
+}
+
+std::string NoScriptMessage() {
+  return "this build has no converter to traditional characters (it is built without OpenCC)";
+}
+
 std::string WithSeparator(std::string dir) {
   if (dir.empty()) return "./";
   if (dir.back() != '/') dir.push_back('/');
@@ -219,12 +242,13 @@ std::string WithSeparator(std::string dir) {
 }
 
 int RunCommand(const Command& command, std::span<const std::string> args, std::istream& in, std::ostream& out,
-               std::ostream& err, const std::string& defaultDataDir) {
+               std::ostream& err, const std::string& defaultDataDir, const LocaleCodec& codec,
+               const ChineseScript* script) {
   const CommandLine line = ParseCommandLine(command.name, args, command.valueOptions, command.flagOptions);
   if (line.help) {
     out << command.help;
     if (command.moreHelp) out << command.moreHelp();
-    out << CommonOptions(command.json, command.data);
+    out << CommonOptions(command.json, command.data, command.chinese);
     return kExitOk;
   }
   // An option the command has no use for is refused, never ignored.
@@ -234,9 +258,18 @@ int RunCommand(const Command& command, std::span<const std::string> args, std::i
   };
   if (line.json && !command.json) throw unused("json");
   if (line.dataDir && !command.data) throw unused("data-dir");
+  if (line.traditional && !command.chinese) throw unused("traditional");
+  if (line.traditional && !script) throw std::runtime_error(NoScriptMessage());
+  // JSON and iCalendar are UTF-8 by definition; a format converts its own text.
+  TextOutput shown(out, line.json || command.utf8Format ? nullptr : &codec,
+                   line.traditional && !command.utf8Format ? script : nullptr);
+  std::ostream shownOut(&shown);
   db::MdbDatabase database;
-  Context ctx{out, err, WithSeparator(line.dataDir.value_or(defaultDataDir)), database, &in, SystemClock().today()};
-  return command.run(line, ctx);
+  Context ctx{shownOut, err, WithSeparator(line.dataDir ? codec.Native(*line.dataDir) : defaultDataDir), database, &in,
+              SystemClock().today(), &codec, script};
+  const int status = command.run(line, ctx);
+  shownOut.flush();
+  return status;
 }
 
 }  // namespace
@@ -249,6 +282,17 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
 
 int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err,
         const std::string& defaultDataDir) {
+  return Run(args, in, out, err, defaultDataDir, LocaleCodec());
+}
+
+int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& rawErr,
+        const std::string& defaultDataDir, const LocaleCodec& codec) {
+  std::unique_ptr<ChineseScript> script;
+  if (HasChineseScript()) script = OpenChineseScript();
+  // Messages are read in the locale's set too, and in traditional characters
+  // when the output is.
+  TextOutput shownErr(rawErr, &codec, AsksForTraditional(args) ? script.get() : nullptr);
+  std::ostream err(&shownErr);
   // Every failure ends here as a message and a status; nothing escapes.
   try {
     if (args.empty()) {
@@ -270,7 +314,8 @@ int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
       return kExitOk;
     }
     for (const Command& command : kCommands) {
-      if (command.name == name) return RunCommand(command, args.subspan(1), in, out, err, defaultDataDir);
+      if (command.name == name)
+        return RunCommand(command, args.subspan(1), in, out, err, defaultDataDir, codec, script.get());
     }
     err << "tongshu-cli: unknown command '" << name << "' (see tongshu-cli --help)\n";
     return kExitBadInput;

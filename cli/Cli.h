@@ -6,6 +6,10 @@
 #include <span>
 #include <string>
 
+namespace tongshu {
+class LocaleCodec;
+}
+
 namespace tongshu::cli {
 
 enum ExitStatus : int {
@@ -16,11 +20,15 @@ enum ExitStatus : int {
   kExitFailure = 4,    // anything else (out of memory, output not writable)
 };
 
-// args excludes the program name. defaultDataDir is where the data files are
+// args excludes the program name, in UTF-8 as LocaleCodec::Decode gives it;
+// codec is the locale's character set, for the text written and for paths
+// given as arguments (without it: UTF-8). defaultDataDir is where the data files are
 // looked for without --data-dir (the executable's directory). `in` is the
 // standard input; without it, it is empty.
 int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err,
         const std::string& defaultDataDir);
+int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err,
+        const std::string& defaultDataDir, const LocaleCodec& codec);
 int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err,
         const std::string& defaultDataDir);
 

@@ -4,12 +4,18 @@
 #include <chrono>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "cli/Arguments.h"
 #include "cli/Cli.h"
+
+namespace tongshu {
+class ChineseScript;
+class LocaleCodec;
+}  // namespace tongshu
 
 namespace tongshu::db {
 class Database;
@@ -25,6 +31,18 @@ struct Context {
   std::istream* in = nullptr;  // the standard input, for "-"; none: empty
   // The local date the program started on: what a command without a date means.
   std::chrono::year_month_day today{};
+  // The locale's character set the arguments came in: a path given as an
+  // argument goes back to the system in it. None: UTF-8 as given.
+  const LocaleCodec* codec = nullptr;
+  // The simplified/traditional converter (its tables load on first use);
+  // none when the build has no converter.
+  const ChineseScript* script = nullptr;
+
+  // An argument naming a file, as the system needs it.
+  std::string NativePath(std::string_view argument) const;
+  // A word of the tables given in traditional characters, in simplified
+  // ones; nothing when it has no traditional characters or no converter.
+  std::optional<std::string> Simplified(std::string_view text) const;
 };
 
 int LunarCommand(const CommandLine& line, Context& ctx);
@@ -45,7 +63,8 @@ std::string EverydayWordsHelp();
 // Exactly `count` positional arguments, else InputError naming the command.
 void RequirePositional(std::string_view command, const CommandLine& line, std::size_t count);
 
-// InputError unless the text is well-formed UTF-8.
+// InputError unless the text is well-formed UTF-8: no byte the locale's
+// character set could not read.
 void RequireUtf8(std::string_view text);
 
 // Text output: fields joined by tabs, then a newline.

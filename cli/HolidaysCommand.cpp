@@ -12,6 +12,7 @@
 #include "cli/Dates.h"
 #include "cli/HolidayFile.h"
 #include "cli/Json.h"
+#include "text/LocaleText.h"
 
 namespace tongshu::cli {
 namespace {
@@ -23,11 +24,16 @@ constexpr std::size_t kMaxNoticeBytes = std::size_t{1} << 20;
   throw InputError("tongshu-cli holidays " + std::string(action) + ": " + why);
 }
 
-std::string ReadNotice(const std::string& source, std::istream* in) {
+std::string ReadNotice(const std::string& source, const Context& ctx) {
+  std::istream* in = ctx.in;
   std::ifstream file;
   if (source != "-") {
+#ifdef _WIN32
     file.open(std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(source.data()), source.size())),
               std::ios::binary);
+#else
+    file.open(ctx.NativePath(source), std::ios::binary);
+#endif
     if (!file) Refuse("import", "无法打开文件：" + source);
   }
   std::istringstream nothing;
@@ -61,7 +67,7 @@ int Import(const CommandLine& line, Context& ctx) {
   const std::string& source = line.positional[1];
   calendar::HolidayNotice notice;
   try {
-    notice = calendar::ParseHolidayNotice(ReadNotice(source, ctx.in));
+    notice = calendar::ParseHolidayNotice(ReadNotice(source, ctx));
   } catch (const calendar::HolidayNoticeError& e) {
     Refuse("import", e.what());
   }
@@ -72,7 +78,8 @@ int Import(const CommandLine& line, Context& ctx) {
     const bool replacing = user.covers(notice.year);
     user.replaceYear(notice.year, notice.days);
     WriteHolidays(path, user);
-    ctx.err << "tongshu-cli: " << notice.year << " 年的 " << notice.days.size() << " 天已存入 " << path
+    const std::string shownPath = ctx.codec ? ctx.codec->Decode(path) : path;
+    ctx.err << "tongshu-cli: " << notice.year << " 年的 " << notice.days.size() << " 天已存入 " << shownPath
             << (replacing ? "（替换了此前导入的这一年）" : "") << '\n';
   }
   for (const calendar::HolidayDay& d : notice.days) WriteDay(ctx.out, d, line.json);

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "cli/Dates.h"
+#include "text/Utf8.h"
 
 namespace tongshu::cli {
 namespace {
 
 constexpr std::size_t kFoldOctets = 75;
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 
@@ -47,7 +46,7 @@ void AppendContentLine(std::string& out, std::string_view line) {
   std::size_t room = kFoldOctets;
   while (line.size() > room) {
     std::size_t cut = room;
-    while (cut > 0 && IsContinuationByte(line[cut])) --cut;
+    while (cut > 0 && IsUtf8ContinuationByte(line[cut])) --cut;
     out.append(line.substr(0, cut)).append("\r\n ");
     line.remove_prefix(cut);
     room = kFoldOctets - 1;

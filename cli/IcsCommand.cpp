@@ -15,6 +15,7 @@
 #include "cli/Dates.h"
 #include "cli/HolidayFile.h"
 #include "cli/ICalendar.h"
+#include "text/ChineseScript.h"
 
 namespace tongshu::cli {
 namespace {
@@ -77,7 +78,7 @@ std::string BirthdayNote(const calendar::LunarDate& birthday, const calendar::Bi
   return note;
 }
 
-std::vector<Birthday> Birthdays(const CommandLine& line) {
+std::vector<Birthday> Birthdays(const CommandLine& line, const Context& ctx) {
   const std::vector<std::string> givenDates = line.all("birthday");
   const std::vector<std::string> names = line.all("name");
   if (givenDates.size() != names.size())
@@ -88,6 +89,8 @@ std::vector<Birthday> Birthdays(const CommandLine& line) {
     const std::string_view given = almanac::TrimLow(givenDates[i]);
     std::optional<calendar::LunarDate> date = calendar::ParseLunarDateText(given);
     if (const auto spoken = calendar::ParseWrittenLunarDate(given); !date && spoken && !spoken->year) date = spoken->date;
+    if (const auto simplified = date ? std::nullopt : ctx.Simplified(given))
+      if (const auto spoken = calendar::ParseWrittenLunarDate(*simplified); spoken && !spoken->year) date = spoken->date;
     if (!date)
       throw InputError("农历生日应写作 月-日、闰月-日 或 三月初五、闰六月三十（如 3-5、闰4-5），不是“" + givenDates[i] +
                        "”!");
@@ -138,7 +141,7 @@ int IcsCommand(const CommandLine& line, Context& ctx) {
   const DateRange range = RangeOptions("ics", line);
   RequireDataRange(range);
   const Parts parts = ParseWith(line.value("with").value_or(std::string(kDefaultWith)));
-  const std::vector<Birthday> birthdays = Birthdays(line);
+  const std::vector<Birthday> birthdays = Birthdays(line, ctx);
 
   std::optional<calendar::Holidays> holidays;
   if (parts.holidays) {
@@ -169,7 +172,19 @@ int IcsCommand(const CommandLine& line, Context& ctx) {
   // By day; within a day in the order the parts were added.
   std::stable_sort(events.begin(), events.end(),
                    [](const AllDayEvent& a, const AllDayEvent& b) { return a.day < b.day; });
-  const std::string text = CalendarText(kCalendarName, events);
+  // Converted before the lines are folded, so a fold never splits a phrase;
+  // UIDs stay as they are, so a feed keeps its events in either script.
+  std::string name(kCalendarName);
+  if (line.traditional) {
+    const auto traditional = [&](std::string& text) { text = ctx.script->ToTraditional(text); };
+    traditional(name);
+    for (AllDayEvent& e : events) {
+      traditional(e.summary);
+      traditional(e.description);
+      traditional(e.category);
+    }
+  }
+  const std::string text = CalendarText(name, events);
   ctx.out.write(text.data(), static_cast<std::streamsize>(text.size()));
   return kExitOk;
 }

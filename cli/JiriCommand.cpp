@@ -13,8 +13,11 @@
 namespace tongshu::cli {
 namespace {
 
-almanac::Activity ActivityArgument(std::string_view word) {
+// Words are read as given, then in simplified characters (開市 is 开市).
+almanac::Activity ActivityArgument(std::string_view word, const Context& ctx) {
   if (auto activity = almanac::ResolveActivity(word)) return std::move(*activity);
+  if (const auto simplified = ctx.Simplified(word))
+    if (auto activity = almanac::ResolveActivity(*simplified)) return std::move(*activity);
   const std::string_view asked = almanac::TrimLow(word);
   std::string message = "不认识的活动“" + std::string(asked) + "”，相近的有：";
   const std::vector<std::string_view> nearest = almanac::NearestWords(asked, 5);
@@ -23,8 +26,10 @@ almanac::Activity ActivityArgument(std::string_view word) {
   throw InputError(message);
 }
 
-std::string_view AnimalArgument(std::string_view text) {
+std::string_view AnimalArgument(std::string_view text, const Context& ctx) {
   if (const auto animal = almanac::ResolveAnimal(text)) return *animal;
+  if (const auto simplified = ctx.Simplified(text))
+    if (const auto animal = almanac::ResolveAnimal(*simplified)) return *animal;
   std::string all;
   for (const std::string_view animal : almanac::ZodiacAnimals()) all.append(all.empty() ? "" : " ").append(animal);
   throw InputError("不认识的生肖“" + std::string(almanac::TrimLow(text)) + "”，可用：" + all);
@@ -62,12 +67,12 @@ int JiriCommand(const CommandLine& line, Context& ctx) {
   // Everything is checked before the data file is opened.
   if (line.positional.size() != 1)
     throw InputError("tongshu-cli jiri: give one ACTIVITY, --from DATE and --to DATE (see tongshu-cli jiri --help)");
-  almanac::JiriCriteria criteria{ActivityArgument(line.positional.front()), {}, line.flag("weekend")};
+  almanac::JiriCriteria criteria{ActivityArgument(line.positional.front(), ctx), {}, line.flag("weekend")};
   const DateRange range = RangeOptions("jiri", line);
   RequireDataRange(range);
   // A couple has two animals: "--zodiac 虎 --zodiac 马" or "--zodiac 虎,马".
   for (const std::string& given : line.all("zodiac"))
-    for (const std::string_view animal : ZodiacList(given)) criteria.animals.push_back(AnimalArgument(animal));
+    for (const std::string_view animal : ZodiacList(given)) criteria.animals.push_back(AnimalArgument(animal, ctx));
 
   struct Found {
     std::chrono::sys_days day;

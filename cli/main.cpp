@@ -1,17 +1,21 @@
 // tongshu-cli: see Cli.h. Reads no configuration; the data files are found
 // beside the executable unless --data-dir says otherwise.
 //
-// On Windows the arguments are taken from the wide command line and the
-// output is written as UTF-8 bytes (no CR added), with the console told to
-// read it as UTF-8, so Chinese survives whatever the console's code page is.
+// Elsewhere the arguments and the text written are in the locale's character
+// set (GBK in a zh_CN.GBK locale), as other Unix tools have them. On Windows
+// the arguments are taken from the wide command line and the output is
+// written as UTF-8 bytes (no CR added), with the console told to read it as
+// UTF-8, so Chinese survives whatever the console's code page is.
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cli/Cli.h"
 #include "services/ConnStr.h"
+#include "text/LocaleText.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -61,6 +65,15 @@ std::vector<std::string> Arguments(int argc, char** argv) {
 struct Utf8Console {};
 #endif
 
+// A set iconv does not know is read as UTF-8 rather than refused.
+tongshu::LocaleCodec LocaleOfUser() {
+  try {
+    return tongshu::LocaleCodec(tongshu::LocaleCodeset());
+  } catch (const std::runtime_error&) {
+    return tongshu::LocaleCodec();
+  }
+}
+
 bool HasDataDir(const std::vector<std::string>& args) {
   for (const std::string& a : args)
     if (a == "--data-dir" || a.rfind("--data-dir=", 0) == 0) return true;
@@ -73,18 +86,20 @@ int main(int argc, char** argv) {
   try {
     [[maybe_unused]] const Utf8Console console;
     std::ios::sync_with_stdio(false);
-    const std::vector<std::string> args = Arguments(argc, argv);
+    const tongshu::LocaleCodec codec = LocaleOfUser();
+    std::vector<std::string> args = Arguments(argc, argv);
+    for (std::string& arg : args) arg = codec.Decode(arg);
     std::string dataDir;
     try {
       dataDir = tongshu::ExecutableDir();
     } catch (const tongshu::DataDirectoryError& e) {
       // Without it no data file can be found; --data-dir names one instead.
       if (!HasDataDir(args)) {
-        std::cerr << "tongshu-cli: " << e.what() << "；请用 --data-dir 指定数据文件所在的文件夹\n";
+        std::cerr << codec.Encode(std::string("tongshu-cli: ") + e.what() + "；请用 --data-dir 指定数据文件所在的文件夹\n");
         return tongshu::cli::kExitDataFile;
       }
     }
-    int status = tongshu::cli::Run(args, std::cin, std::cout, std::cerr, dataDir);
+    int status = tongshu::cli::Run(args, std::cin, std::cout, std::cerr, dataDir, codec);
     std::cout.flush();
     if (!std::cout) {
       std::cerr << "tongshu-cli: cannot write the output\n";

@@ -12,6 +12,9 @@ std::size_t Utf8SequenceLength(std::string_view text) noexcept;
 
 bool IsValidUtf8(std::string_view text) noexcept;
 
+// A byte that continues a character rather than starting one.
+constexpr bool IsUtf8ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 // The code point of the well-formed sequence text[0, n), n from
 // Utf8SequenceLength.
 char32_t DecodeUtf8Sequence(std::string_view text, std::size_t n) noexcept;

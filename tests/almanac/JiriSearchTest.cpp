@@ -22,7 +22,9 @@ TEST(JiriSearch, WordsAndAnimals) {
   ASSERT_TRUE(marry);
   EXPECT_EQ(marry->word, "结婚");
   EXPECT_EQ(marry->words, (std::vector<std::string_view>{"嫁娶"}));
-  EXPECT_EQ(ResolveActivity("移徙")->words, (std::vector<std::string_view>{"移徙"}));
+  // The words outlive the text asked (a converted argument is a temporary).
+  const auto move = ResolveActivity(std::string("移徙"));
+  EXPECT_EQ(move->words, (std::vector<std::string_view>{"移徙"}));
   EXPECT_FALSE(ResolveActivity("结昏"));
   EXPECT_EQ(NearestWords("结昏", 1), (std::vector<std::string_view>{"结婚"}));
   EXPECT_EQ(ResolveAnimal("寅虎"), "虎");

@@ -63,10 +63,16 @@ CliResult RunCli(const std::vector<std::string>& args, const CliInput& input, co
   posix_spawn_file_actions_addopen(&actions, 0, input.stdinPath.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<std::string> envStore;
+  std::vector<std::string> given = input.env;
+  given.push_back("XDG_DATA_HOME=" + (input.dataHome.empty() ? dir + "no-data-home" : input.dataHome));
+  const auto replaced = [&](std::string_view entry) {
+    for (const std::string& g : given)
+      if (entry.substr(0, entry.find('=') + 1) == std::string_view(g).substr(0, g.find('=') + 1)) return true;
+    return false;
+  };
+  std::vector<std::string> envStore = given;
   for (char** e = environ; *e; ++e)
-    if (std::string_view(*e).rfind("XDG_DATA_HOME=", 0) != 0) envStore.emplace_back(*e);
-  envStore.push_back("XDG_DATA_HOME=" + (input.dataHome.empty() ? dir + "no-data-home" : input.dataHome));
+    if (!replaced(*e)) envStore.emplace_back(*e);
   std::vector<char*> envp;
   for (std::string& e : envStore) envp.push_back(e.data());
   envp.push_back(nullptr);

@@ -22,6 +22,9 @@ struct CliInput {
   // Empty: a folder of the run's own that does not exist, so that no run sees
   // the holidays its user imported.
   std::string dataHome;
+  // More environment, such as "LC_ALL=zh_CN.GBK"; a name given here replaces
+  // the inherited one.
+  std::vector<std::string> env = {};
 };
 
 // stdoutPath, when given, receives stdout instead of the capture (out stays

@@ -14,7 +14,7 @@ using tongshu::testing::ParseJson;
 using tongshu::testing::RunCli;
 using tongshu::testing::SplitTabs;
 
-constexpr const char* kInvalidUtf8 = "输入的文字不是有效的 UTF-8 编码!\n";
+constexpr const char* kInvalidUtf8 = "输入的文字含有无法识别的字节!\n";
 
 struct PinyinCase {
   std::vector<std::string> options;
