@@ -246,9 +246,11 @@ int RunCommand(const Command& command, std::span<const std::string> args, std::i
                const ChineseScript* script) {
   const CommandLine line = ParseCommandLine(command.name, args, command.valueOptions, command.flagOptions);
   if (line.help) {
-    out << command.help;
-    if (command.moreHelp) out << command.moreHelp();
-    out << CommonOptions(command.json, command.data, command.chinese);
+    TextOutput shown(out, &codec, line.traditional ? script : nullptr);
+    std::ostream help(&shown);
+    help << command.help;
+    if (command.moreHelp) help << command.moreHelp();
+    help << CommonOptions(command.json, command.data, command.chinese);
     return kExitOk;
   }
   // An option the command has no use for is refused, never ignored.
@@ -307,10 +309,11 @@ int Run(std::span<const std::string> args, std::istream& in, std::ostream& out, 
     if (name == "help" && args.size() == 2) {
       // "help CMD" is "CMD --help".
       const std::vector<std::string> asked{args[1], "--help"};
-      return Run(asked, in, out, err, defaultDataDir);
+      return Run(asked, in, out, rawErr, defaultDataDir, codec);
     }
     if (name == "--help" || name == "-h" || name == "help") {
-      out << kUsage;
+      TextOutput shown(out, &codec, nullptr);
+      std::ostream(&shown) << kUsage;
       return kExitOk;
     }
     for (const Command& command : kCommands) {

@@ -56,6 +56,8 @@ TEST(LocaleCli, GbkLocaleReadsArgumentsAndWritesTextInGbk) {
       {{"solar", "2027年腊月廿九"}, {"solar", Gbk("2027年腊月廿九")}},
       {{"almanac", "2011-3-5"}, {"almanac", "2011-3-5"}},
       {{"month", "2024-02"}, {"month", "2024-02"}},
+      {{"--help"}, {"--help"}},
+      {{"help", "jiri"}, {"help", "jiri"}},
   };
   for (const Pair& p : pairs) {
     SCOPED_TRACE(p.utf8Args.front() + " " + p.utf8Args.back());
