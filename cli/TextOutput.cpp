@@ -58,11 +58,19 @@ void TextOutput::Drain(bool all) {
     }
   }
   if (end == 0) return;
-  std::string text = pending_.substr(0, end);
-  pending_.erase(0, end);
-  if (script_) text = script_->ToTraditional(text);
-  if (codec_) text = codec_->Encode(text);
+  std::string_view text(pending_.data(), end);
+  std::string converted;
+  if (script_) {
+    converted = script_->ToTraditional(text);
+    text = converted;
+  }
+  // Well-formed UTF-8 for a UTF-8 reader, the usual case, is written as it is.
+  if (codec_ && !(codec_->isUtf8() && IsValidUtf8(text))) {
+    converted = codec_->Encode(text);
+    text = converted;
+  }
   target_.write(text.data(), static_cast<std::streamsize>(text.size()));
+  pending_.erase(0, end);
 }
 
 }  // namespace tongshu::cli

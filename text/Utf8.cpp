@@ -1,5 +1,9 @@
 #include "text/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
+
 namespace tongshu {
 
 std::size_t Utf8SequenceLength(std::string_view text) noexcept {
@@ -30,10 +34,27 @@ std::size_t Utf8SequenceLength(std::string_view text) noexcept {
 }
 
 bool IsValidUtf8(std::string_view text) noexcept {
-  while (!text.empty()) {
-    const std::size_t n = Utf8SequenceLength(text);
-    if (n == 0) return false;
-    text.remove_prefix(n);
+  // Every line of output is checked, so the usual forms are checked inline:
+  // ASCII, and the three-byte forms without the overlong and surrogate limits
+  // (most Chinese).
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = p + text.size();
+  while (p < end) {
+    const unsigned c = *p;
+    if (c < 0x80) {
+      // Runs of ASCII (dates, numbers, tabs) go eight bytes at a time.
+      std::uint64_t word;
+      if (end - p >= 8 && (std::memcpy(&word, p, 8), (word & 0x8080808080808080u) == 0)) p += 8;
+      else ++p;
+    } else if (c >= 0xE1 && c <= 0xEF && c != 0xED && end - p >= 3 && (p[1] & 0xC0) == 0x80 &&
+               (p[2] & 0xC0) == 0x80) {
+      p += 3;
+    } else {
+      const std::size_t n = Utf8SequenceLength(
+          std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(end - p)));
+      if (n == 0) return false;
+      p += n;
+    }
   }
   return true;
 }

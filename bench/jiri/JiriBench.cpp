@@ -1,6 +1,8 @@
 // `tongshu-cli jiri` over the whole range 1901-2050 as a whole process (start,
 // read KorBirth.dll once, search, print, exit), against the almanac window's
-// single-day lookup run through `tongshu-cli almanac` the same way. Each
+// single-day lookup run through `tongshu-cli almanac` the same way; and
+// `tongshu-cli lunar` over the whole range, as written and in traditional
+// characters (every line through the converter). Each
 // iteration is one process; its wall time is the reported time and its CPU
 // time (user + system, from wait4) a counter, as a busy machine stretches the
 // first and barely the second. Target: the search within 150 ms.
@@ -74,6 +76,18 @@ BENCHMARK(BM_JiriWholeRange)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 void BM_AlmanacSingleDay(benchmark::State& state) { Measure(state, {"almanac", "2011", "3", "5"}); }
 BENCHMARK(BM_AlmanacSingleDay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3)
     ->ReportAggregatesOnly(true);
+
+void BM_LunarWholeRange(benchmark::State& state) {
+  Measure(state, {"lunar", "--from", "1901-01-01", "--to", "2050-12-31"});
+}
+BENCHMARK(BM_LunarWholeRange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+void BM_LunarWholeRangeTraditional(benchmark::State& state) {
+  Measure(state, {"lunar", "--from", "1901-01-01", "--to", "2050-12-31", "--traditional"});
+}
+BENCHMARK(BM_LunarWholeRangeTraditional)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)
+    ->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 
