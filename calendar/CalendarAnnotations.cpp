@@ -38,15 +38,17 @@ int DayOf(const Date& date) noexcept { return static_cast<int>(static_cast<unsig
 }  // namespace
 
 std::string ZodiacOf(const Date& date) {
+  const int m = MonthOf(date);
+  return ZodiacOf(date, m >= 1 && m <= 3 ? ToLunar(date) : std::nullopt);
+}
+
+std::string ZodiacOf(const Date& date, const std::optional<LunarDate>& lunar) {
   int r = (YearOf(date) - 1972) % 12;
   if (r < 0) r += 12;
   const int m = MonthOf(date);
-  if (m >= 1 && m <= 3) {
-    // Early in the Gregorian year the lunar year may not have turned yet
-    // (the eleventh or twelfth month, leap or not).
-    const auto lunar = ToLunar(date);
-    if (lunar && (lunar->month == 11 || lunar->month == 12)) r = (r == 0) ? 11 : r - 1;
-  }
+  // Early in the Gregorian year the lunar year may not have turned yet
+  // (the eleventh or twelfth month, leap or not).
+  if (m >= 1 && m <= 3 && lunar && (lunar->month == 11 || lunar->month == 12)) r = (r == 0) ? 11 : r - 1;
   return std::string(kZodiacTexts[static_cast<std::size_t>(r)]);
 }
 
@@ -64,8 +66,9 @@ std::string SolarTermOf(const Date& date) {
   return std::string(kSolarTermNames[static_cast<std::size_t>(index)]);
 }
 
-std::string LunarFestivalOf(const Date& date) {
-  const auto lunar = ToLunar(date);
+std::string LunarFestivalOf(const Date& date) { return LunarFestivalOf(date, ToLunar(date)); }
+
+std::string LunarFestivalOf(const Date& date, const std::optional<LunarDate>& lunar) {
   if (!lunar) return {};
   // Festivals fall in ordinary months only, never in a leap month.
   switch (lunar->day) {
@@ -85,6 +88,7 @@ std::string LunarFestivalOf(const Date& date) {
     default: {
       // The last day of the year, whether 腊月 has 29 or 30 days. The day
       // after 2050-12-31 is outside the range and has no lunar date.
+      if (lunar->day < 29 || lunar->month != 12) return "";  // leap or not
       const auto next = ToLunar(Date{sys_days{date} + std::chrono::days{1}});
       return !lunar->isIn(1) && next && next->isIn(1) ? "除夕" : "";
     }

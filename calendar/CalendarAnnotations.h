@@ -3,6 +3,7 @@
 // festivals, western star sign. Each returns one short UTF-8 text, or an
 // empty one when nothing applies.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,12 +28,16 @@ inline constexpr std::array<std::string_view, 25> kSolarTermNames = {
 // Zodiac text of the lunar year in progress ("辰龙"); outside the range, of
 // the Gregorian year.
 std::string ZodiacOf(const Date& date);
+// The same, for a day whose lunar date is known already (ToLunar(date)):
+// a run over many days asks the calendar once a day instead of three times.
+std::string ZodiacOf(const Date& date, const std::optional<LunarDate>& lunar);
 // Term number 1..24 when a solar term falls on the day, else 0 (also for a
 // year outside 1901..2050).
 int SolarTermIndex(int year, int month, int day) noexcept;
 std::string SolarTermOf(const Date& date);
 // "春节", "元宵节", "端午节", "七夕节", "中秋节", "重阳节", "腊八节" or "除夕".
 std::string LunarFestivalOf(const Date& date);
+std::string LunarFestivalOf(const Date& date, const std::optional<LunarDate>& lunar);
 // Gregorian festival of day `day` in the year and month of `date`.
 std::string HolidayOf(int day, const Date& date);
 std::string ConstellationOf(const Date& date);

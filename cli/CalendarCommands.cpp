@@ -37,9 +37,10 @@ void AppendLunarLine(std::string& buffer, const Date& date, const calendar::Holi
   const std::string day = calendar::LunarDayNameOfCode(code);
   // The zodiac year is a lunar year: outside the calendar's range it is not
   // known, and the column stays empty like the other lunar ones.
-  const std::string zodiac = code != 0 ? calendar::ZodiacOf(date) : std::string();
+  const std::optional<calendar::LunarDate> lunar = calendar::LunarDate::FromCode(code);
+  const std::string zodiac = lunar ? calendar::ZodiacOf(date, lunar) : std::string();
   const std::string term = calendar::SolarTermOf(date);
-  const std::string lunarFestival = calendar::LunarFestivalOf(date);
+  const std::string lunarFestival = calendar::LunarFestivalOf(date, lunar);
   const std::string holiday = calendar::HolidayOf(static_cast<int>(dayOfMonth), date);
   const std::string starSign = calendar::ConstellationOf(date);
   if (json) {

@@ -58,6 +58,16 @@ TEST(ZodiacOf, ChangesOnlyOnLunarNewYearOverTheRange) {
   EXPECT_EQ(turns, 150);
 }
 
+// The forms given the day's lunar date, as a run over many days calls them,
+// answer as the forms that look it up, on every day of the range and beyond.
+TEST(CalendarAnnotations, KnownLunarDateGivesTheSameAnswers) {
+  ForEachDay(D(1900, 12, 1), D(2051, 2, 28), [](Date d) {
+    const auto lunar = ToLunar(d);
+    ASSERT_EQ(ZodiacOf(d, lunar), ZodiacOf(d)) << Str(d);
+    ASSERT_EQ(LunarFestivalOf(d, lunar), LunarFestivalOf(d)) << Str(d);
+  });
+}
+
 // --- solar terms ------------------------------------------------------------
 
 TEST(SolarTerms, Of2011AndNoOtherDay) {
