@@ -112,7 +112,8 @@ jiri 搬家 --from |
 holidays |import list
 holidays import --d|--dry-run --data-dir
 lunar --d|--data-dir
-number --|--json --help
+number --|--json --traditional --help
+pinyin --t|
 EOT
 # Words typed | among the candidates.
 while IFS='|' read -r typed wanted; do
@@ -123,7 +124,7 @@ while IFS='|' read -r typed wanted; do
     [[ $got == *" $word "* ]] || fail "completing '$typed' did not offer $word"
   done
 done <<EOT
- |lunar jiri ics holidays month solar almanac mobile number pinyin netname help --help --version
+ |lunar jiri ics holidays month solar terms almanac mobile number pinyin netname help --help --version
 help |jiri ics
 jiri |嫁娶 会亲友 平治道涂 搬家 打官司
 jiri --from 2027-01-01 |嫁娶
