@@ -115,6 +115,17 @@ constexpr std::string_view kSolarHelp =
     "(腊月三十 in a month of 29 days), is bad input, with the month's days.\n"
     "JSON: lunarYear, month, day, leap, date.\n";
 
+constexpr std::string_view kTermsHelp =
+    "Usage: tongshu-cli terms [YEAR]\n"
+    "\n"
+    "The moments of the 24 solar terms of a Gregorian year (default: this\n"
+    "year), in time order, one a line: YYYY-MM-DD HH:MM:SS, a tab, the name;\n"
+    "Beijing time (UTC+8), to the second. Computed from the sky, not read from\n"
+    "the bundled tables: the Sun's apparent longitude from the IAU's SOFA\n"
+    "routines (ERFA) reaches a multiple of 15 degrees (立春 315, 春分 0, ...),\n"
+    "with TT - UT from the model of Espenak and Meeus (2006). Years 1000 to\n"
+    "3000. JSON: moment, name, longitude.\n";
+
 constexpr std::string_view kAlmanacHelp =
     "Usage: tongshu-cli almanac [Y-M-D]\n"
     "       tongshu-cli almanac Y M D\n"
@@ -175,13 +186,14 @@ constexpr std::string_view kHolidaysHelp =
     "imported), the number of 休 days and of 班 days; with YEAR, that year's\n"
     "days and where they come from (status 1 when the year is not known).\n";
 
-constexpr std::array<Command, 11> kCommands{{
+constexpr std::array<Command, 12> kCommands{{
     {"lunar", kLunarOptions, kLunarHelp, LunarCommand},
     {"jiri", kJiriOptions, kJiriHelp, JiriCommand, kJiriFlags, EverydayWordsHelp},
     {"ics", kIcsOptions, kIcsHelp, IcsCommand, {}, nullptr, false, true, true, true},
     {"holidays", {}, kHolidaysHelp, HolidaysCommand, kHolidaysFlags},
     {"month", kMonthOptions, kMonthHelp, MonthCommand, {}, nullptr, true, false},
     {"solar", {}, kSolarHelp, SolarCommand, {}, nullptr, true, false},
+    {"terms", {}, kTermsHelp, TermsCommand, {}, nullptr, true, false},
     {"almanac", {}, kAlmanacHelp, AlmanacCommand},
     {"mobile", {}, kMobileHelp, MobileCommand},
     {"number", {}, kNumberHelp, NumberCommand, {}, nullptr, true, false},
@@ -204,6 +216,7 @@ constexpr std::string_view kUsage =
     "  holidays list [YEAR]                  the holiday years known, and where from\n"
     "  month [YYYY-MM] [--day D]             the perpetual calendar's month grid\n"
     "  solar LUNAR-DATE                      the Gregorian day of a lunar date\n"
+    "  terms [YEAR]                          the moments of the year's 24 solar terms\n"
     "  almanac [Y-M-D]                       the day's almanac (KorBirth.dll)\n"
     "  mobile NUMBER                         the mobile-number reading (dream.dll)\n"
     "  number N                              the eighty-one number lookup\n"

@@ -56,6 +56,7 @@ int MobileCommand(const CommandLine& line, Context& ctx);
 int JiriCommand(const CommandLine& line, Context& ctx);
 int IcsCommand(const CommandLine& line, Context& ctx);
 int HolidaysCommand(const CommandLine& line, Context& ctx);
+int TermsCommand(const CommandLine& line, Context& ctx);
 
 // jiri's help table of everyday words: "结婚 → 嫁娶", one a line.
 std::string EverydayWordsHelp();
