@@ -71,7 +71,28 @@ JulianDay SunLongitudeMoment(double degrees, JulianDay near) {
   return Solve(ApparentSunLongitude, degrees, FirstGuessTT(degrees, TtOf(near)), kSunCurvature);
 }
 
-JulianDay NewMoonNear(JulianDay near) { return Solve(MoonPhaseAngle, 0.0, TtOf(near), kMoonCurvature); }
+// The new moon nearest to a TT date by the mean lunation and the largest
+// periodic terms of Meeus' chapter 49 (good to a few minutes).
+double NewMoonGuessTT(double tt) {
+  constexpr double kRadian = 3.14159265358979323846 / 180;
+  const double k = std::round((tt - 2451550.09766) / 29.530588861);
+  const double t = k / 1236.85;
+  const double e = 1 - 0.002516 * t;
+  const double m = (2.5534 + 29.10535670 * k) * kRadian;         // the Sun's mean anomaly
+  const double mm = (201.5643 + 385.81693528 * k) * kRadian;     // the Moon's
+  const double f = (160.7108 + 390.67050284 * k) * kRadian;      // its argument of latitude
+  const double omega = (124.7746 - 1.56375588 * k) * kRadian;
+  return 2451550.09766 + 29.530588861 * k + 0.00015437 * t * t - 0.40720 * std::sin(mm) +
+         0.17241 * e * std::sin(m) + 0.01608 * std::sin(2 * mm) + 0.01039 * std::sin(2 * f) +
+         0.00739 * e * std::sin(mm - m) - 0.00514 * e * std::sin(mm + m) + 0.00208 * e * e * std::sin(2 * m) -
+         0.00111 * std::sin(mm - 2 * f) - 0.00057 * std::sin(mm + 2 * f) + 0.00056 * e * std::sin(2 * mm + m) -
+         0.00042 * std::sin(3 * mm) + 0.00042 * e * std::sin(m + 2 * f) + 0.00038 * e * std::sin(m - 2 * f) -
+         0.00024 * e * std::sin(2 * mm - m) - 0.00017 * std::sin(omega);
+}
+
+JulianDay NewMoonNear(JulianDay near) {
+  return Solve(MoonPhaseAngle, 0.0, NewMoonGuessTT(TtOf(near)), kMoonCurvature);
+}
 
 JulianDay SolarTermMoment(int year, int index) {
   // Term 2m-1 falls near the 6th of month m, term 2m near the 21st.

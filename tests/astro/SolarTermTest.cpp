@@ -21,6 +21,18 @@ constexpr hours kBeijing{8};
 
 sys_seconds BeijingMoment(int year, int index) { return ToSysSeconds(SolarTermMoment(year, index)) + kBeijing; }
 
+// "YYYY-MM-DD HH:MM:SS" of a Beijing-time moment.
+std::string Text(sys_seconds moment) {
+  const year_month_day day{floor<days>(moment)};
+  const hh_mm_ss<seconds> time{moment - floor<days>(moment)};
+  char text[32];
+  std::snprintf(text, sizeof text, "%d-%02u-%02u %02d:%02d:%02d", static_cast<int>(day.year()),
+                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
+  return text;
+}
+
 sys_seconds Minute(int y, unsigned m, unsigned d, int hh, int mm) {
   return sys_days{year{y} / m / d} + hours{hh} + minutes{mm};
 }
@@ -105,13 +117,30 @@ TEST(SolarTerms, TheBundledDaysRecomputed) {
                                          static_cast<int>(static_cast<unsigned>(meanDay.day()))),
                 index);
       EXPECT_LT(year, 1929);
-      const hh_mm_ss<seconds> time{moment - floor<days>(moment)};
-      char text[64];
-      std::snprintf(text, sizeof text, "%d-%02u-%02u %02d:%02d:%02d %d", year, static_cast<unsigned>(day.month()),
-                    static_cast<unsigned>(day.day()), static_cast<int>(time.hours().count()),
-                    static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()), index);
-      differing.push_back(text);
+      differing.push_back(Text(moment) + " " + std::to_string(index));
     }
+  EXPECT_EQ(differing, localMeanTime);
+}
+
+// Every first day of a month in the bundled tables, 1901-2050, is the day of
+// a new moon in Beijing time. The exceptions are explained as the term days'
+// are: in Beijing's local mean time, which the calendars kept until 1928,
+// the new moon falls on the tables' day.
+TEST(NewMoons, TheBundledMonthStartsRecomputed) {
+  const std::vector<std::string> localMeanTime{"1914-11-18 00:01:50", "1916-02-04 00:05:14", "1920-11-11 00:04:49"};
+  std::vector<std::string> differing;
+  int months = 0;
+  for (sys_days day{year{1901} / 1 / 1}; day <= sys_days{year{2050} / 12 / 31}; day += days{1}) {
+    if (std::abs(calendar::LunarDateOf(year_month_day{day})) % 100 != 1) continue;
+    ++months;
+    const sys_seconds moment = ToSysSeconds(NewMoonNear(FromSysSeconds(day + hours{12}))) + kBeijing;
+    if (floor<days>(moment) == day) continue;
+    const sys_seconds localMean = moment - minutes{14} - seconds{20};
+    EXPECT_EQ(floor<days>(localMean), day);
+    EXPECT_LT(year_month_day{day}.year(), year{1929});
+    differing.push_back(Text(moment));
+  }
+  EXPECT_EQ(months, 1855);
   EXPECT_EQ(differing, localMeanTime);
 }
 
