@@ -1,5 +1,6 @@
 // The solar terms from the sky, against what was announced and against the
 // bundled tables.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -9,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "astro/DeltaT.h"
+#include "astro/LunarMonths.h"
 #include "astro/Moments.h"
 #include "calendar/CalendarAnnotations.h"
+#include "calendar/LunarToSolar.h"
 
 namespace tongshu::astro {
 namespace {
@@ -142,6 +145,35 @@ TEST(NewMoons, TheBundledMonthStartsRecomputed) {
   }
   EXPECT_EQ(months, 1855);
   EXPECT_EQ(differing, localMeanTime);
+}
+
+// Every day of 1901-2050 by the rules of GB/T 33661-2017 against the
+// bundled tables: lunar year, month, leap month and day. The days that
+// differ are those of the months above whose first day local mean time moves.
+TEST(LunarMonths, EveryBundledDayRecomputed) {
+  // The first days of the months whose new moon local mean time puts on the
+  // day before (NewMoons.TheBundledMonthStartsRecomputed): the tables begin
+  // those months a day earlier and give each of their days one more.
+  const sys_days earlier[] = {sys_days{year{1914} / 11 / 18}, sys_days{year{1916} / 2 / 4},
+                              sys_days{year{1920} / 11 / 11}};
+  LunarMonths computed;
+  int differing = 0;
+  for (sys_days day{year{1901} / 1 / 1}; day <= sys_days{year{2050} / 12 / 31}; day += days{1}) {
+    const year_month_day date{day};
+    const auto table = calendar::ToLunar(date);
+    ASSERT_TRUE(table);
+    const ComputedLunarDate sky = computed.DateOf(day);
+    const ComputedLunarDate bundled{calendar::LunarYearOf(date).value_or(0), table->month, table->day, table->leap};
+    if (sky == bundled) continue;
+    ++differing;
+    const sys_days start = day - days{sky.day - 1};
+    const bool explained = std::find(std::begin(earlier), std::end(earlier), start) != std::end(earlier)
+                               ? table->day == sky.day + 1
+                               : std::find(std::begin(earlier), std::end(earlier), day + days{1}) != std::end(earlier) &&
+                                     table->day == 1;
+    EXPECT_TRUE(explained) << Text(sys_seconds{day});
+  }
+  EXPECT_EQ(differing, 3 * 30);
 }
 
 }  // namespace
