@@ -69,6 +69,11 @@ std::string SolarTermOf(const Date& date) {
 std::string LunarFestivalOf(const Date& date) { return LunarFestivalOf(date, ToLunar(date)); }
 
 std::string LunarFestivalOf(const Date& date, const std::optional<LunarDate>& lunar) {
+  return LunarFestivalOf(date, lunar, [&] { return ToLunar(Date{sys_days{date} + std::chrono::days{1}}); });
+}
+
+std::string LunarFestivalOf(const Date&, const std::optional<LunarDate>& lunar,
+                            const std::function<std::optional<LunarDate>()>& nextDay) {
   if (!lunar) return {};
   // Festivals fall in ordinary months only, never in a leap month.
   switch (lunar->day) {
@@ -89,7 +94,7 @@ std::string LunarFestivalOf(const Date& date, const std::optional<LunarDate>& lu
       // The last day of the year, whether 腊月 has 29 or 30 days. The day
       // after 2050-12-31 is outside the range and has no lunar date.
       if (lunar->day < 29 || lunar->month != 12) return "";  // leap or not
-      const auto next = ToLunar(Date{sys_days{date} + std::chrono::days{1}});
+      const auto next = nextDay();
       return !lunar->isIn(1) && next && next->isIn(1) ? "除夕" : "";
     }
   }

@@ -3,6 +3,7 @@
 // festivals, western star sign. Each returns one short UTF-8 text, or an
 // empty one when nothing applies.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ std::string SolarTermOf(const Date& date);
 // "春节", "元宵节", "端午节", "七夕节", "中秋节", "重阳节", "腊八节" or "除夕".
 std::string LunarFestivalOf(const Date& date);
 std::string LunarFestivalOf(const Date& date, const std::optional<LunarDate>& lunar);
+// The same with the next day's lunar date from elsewhere (asked for only on
+// the last days of the twelfth month, for 除夕): a calendar past the tables'.
+std::string LunarFestivalOf(const Date& date, const std::optional<LunarDate>& lunar,
+                            const std::function<std::optional<LunarDate>()>& nextDay);
 // Gregorian festival of day `day` in the year and month of `date`.
 std::string HolidayOf(int day, const Date& date);
 std::string ConstellationOf(const Date& date);

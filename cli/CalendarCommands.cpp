@@ -1,10 +1,15 @@
 // lunar and month: the calendar engine and the month builder the perpetual
 // calendar window fills its grid from.
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <optional>
 
 #include "almanac/HuangdaoLookup.h"
+#include "astro/LunarMonths.h"
+#include "astro/Moments.h"
 #include "calendar/CalendarAnnotations.h"
 #include "calendar/LunarCalendar.h"
 #include "calendar/LunarToSolar.h"
@@ -26,8 +31,54 @@ std::string ColourText(std::uint32_t rgb) {
   return buf;
 }
 
-void AppendLunarLine(std::string& buffer, const Date& date, const calendar::Holidays& holidays, bool json) {
-  const int code = calendar::LunarDateOf(date);
+// The lunar calendar of a day: the bundled tables for 1901-2050, as the
+// windows have it, and the sky by the rules of GB/T 33661-2017 for the other
+// years the astronomical engine covers.
+class LunarSource {
+ public:
+  static constexpr int kFirstComputed = 1000;
+  static constexpr int kLastComputed = 3000;
+
+  static bool Bundled(const Date& date) {
+    return date.year() >= std::chrono::year{calendar::kFirstYear} && date.year() <= std::chrono::year{calendar::kLastYear};
+  }
+  static bool Computed(const Date& date) {
+    return !Bundled(date) && date.year() >= std::chrono::year{kFirstComputed} &&
+           date.year() <= std::chrono::year{kLastComputed};
+  }
+
+  std::optional<calendar::LunarDate> LunarOf(const Date& date) {
+    if (Bundled(date)) return calendar::ToLunar(date);
+    if (!Computed(date)) return std::nullopt;
+    const astro::ComputedLunarDate sky = months_.DateOf(std::chrono::sys_days{date});
+    return calendar::LunarDate{sky.month, sky.day, sky.leap};
+  }
+
+  std::string SolarTermOf(const Date& date) {
+    if (!Computed(date)) return calendar::SolarTermOf(date);
+    const int year = static_cast<int>(date.year());
+    auto it = termDays_.find(year);
+    if (it == termDays_.end()) {
+      std::array<std::chrono::sys_days, 24> days{};
+      for (int index = 1; index <= 24; ++index)
+        days[static_cast<std::size_t>(index - 1)] = std::chrono::floor<std::chrono::days>(
+            astro::ToSysSeconds(astro::SolarTermMoment(year, index)) + std::chrono::hours{8});
+      it = termDays_.emplace(year, days).first;
+    }
+    for (std::size_t i = 0; i < it->second.size(); ++i)
+      if (it->second[i] == std::chrono::sys_days{date}) return std::string(calendar::kSolarTermNames[i + 1]);
+    return {};
+  }
+
+ private:
+  astro::LunarMonths months_;
+  std::map<int, std::array<std::chrono::sys_days, 24>> termDays_;
+};
+
+void AppendLunarLine(std::string& buffer, const Date& date, const calendar::Holidays& holidays, bool json,
+                     LunarSource& source) {
+  const std::optional<calendar::LunarDate> lunar = source.LunarOf(date);
+  const int code = lunar ? lunar->code() : 0;
   const unsigned dayOfMonth = static_cast<unsigned>(date.day());
   const std::string dateText = IsoDate(date);
   const calendar::PublicHoliday* publicHoliday = holidays.find(std::chrono::sys_days{date});
@@ -37,10 +88,10 @@ void AppendLunarLine(std::string& buffer, const Date& date, const calendar::Holi
   const std::string day = calendar::LunarDayNameOfCode(code);
   // The zodiac year is a lunar year: outside the calendar's range it is not
   // known, and the column stays empty like the other lunar ones.
-  const std::optional<calendar::LunarDate> lunar = calendar::LunarDate::FromCode(code);
   const std::string zodiac = lunar ? calendar::ZodiacOf(date, lunar) : std::string();
-  const std::string term = calendar::SolarTermOf(date);
-  const std::string lunarFestival = calendar::LunarFestivalOf(date, lunar);
+  const std::string term = source.SolarTermOf(date);
+  const std::string lunarFestival = calendar::LunarFestivalOf(
+      date, lunar, [&] { return source.LunarOf(Date{std::chrono::sys_days{date} + std::chrono::days{1}}); });
   const std::string holiday = calendar::HolidayOf(static_cast<int>(dayOfMonth), date);
   const std::string starSign = calendar::ConstellationOf(date);
   if (json) {
@@ -88,11 +139,22 @@ int LunarCommand(const CommandLine& line, Context& ctx) {
   const calendar::Holidays holidays = LoadOverlaidHolidays(ctx.dataDir);
   if (const std::string note = UncoveredNote(holidays, range.first, range.last); !note.empty()) ctx.err << note << '\n';
 
+  using std::chrono::sys_days, std::chrono::year;
+  const bool computedBefore = range.first < sys_days{year{calendar::kFirstYear} / 1 / 1} &&
+                              range.last >= sys_days{year{LunarSource::kFirstComputed} / 1 / 1};
+  const bool computedAfter = range.last > sys_days{year{calendar::kLastYear} / 12 / 31} &&
+                             range.first <= sys_days{year{LunarSource::kLastComputed} / 12 / 31};
+  if (computedBefore || computedAfter)
+    ctx.err << "tongshu-cli: " << calendar::kFirstYear << "–" << calendar::kLastYear
+            << " 年以外的农历日期和节气是按天文计算的（GB/T 33661-2017），可算 " << LunarSource::kFirstComputed << "–"
+            << LunarSource::kLastComputed << " 年\n";
+
   // Written in large blocks: a whole 150-year range is some 55,000 lines.
+  LunarSource source;
   std::string buffer;
   buffer.reserve(1 << 17);
   for (std::chrono::sys_days d = range.first; d <= range.last; d += std::chrono::days{1}) {
-    AppendLunarLine(buffer, Date{d}, holidays, line.json);
+    AppendLunarLine(buffer, Date{d}, holidays, line.json, source);
     if (buffer.size() >= (1 << 16)) {
       ctx.out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
       buffer.clear();

@@ -54,14 +54,16 @@ constexpr std::string_view kLunarHelp =
     "       tongshu-cli lunar --from DATE --to DATE\n"
     "\n"
     "One line per day, tab-separated, empty fields kept: the date, the lunar\n"
-    "date code (month * 100 + day, negative in a leap month, 0 outside\n"
-    "1901-2050), the lunar month name, the lunar day name, the zodiac year, the\n"
+    "date code (month * 100 + day, negative in a leap month, 0 before 1000 and\n"
+    "after 3000), the lunar month name, the lunar day name, the zodiac year, the\n"
     "solar term, the lunar festival, the Gregorian festival, the star sign, and\n"
     "the public-holiday mark of mainland China: 休 a statutory holiday, 班 a\n"
     "working day on a weekend (holidays.tsv with the years imported by\n"
     "holidays import over it; years neither covers are named once on stderr).\n"
-    "Without a date: today.\n"
-    "DATE is Y-M-D (year 1 to 9999, e.g. 2012-05-21 or 2012-5-21).\n";
+    "Without a date: today. 1901-2050 come from the bundled tables, as in the\n"
+    "windows; the lunar dates and solar terms of 1000-1900 and 2051-3000 are\n"
+    "computed from the sky by the rules of GB/T 33661-2017 (said once on\n"
+    "stderr). DATE is Y-M-D (year 1 to 9999, e.g. 2012-05-21 or 2012-5-21).\n";
 
 constexpr std::string_view kJiriHelp =
     "Usage: tongshu-cli jiri ACTIVITY --from DATE --to DATE [--zodiac ANIMAL] [--weekend]\n"

@@ -29,21 +29,34 @@ enum LunarField {
 struct FullLine {
   const char* date;
   const char* line;
-  const char* err;
+  std::string err;
 };
 
 // data/holidays.tsv covers 2004-2026; any other year is named once.
 constexpr const char* kNo1901 = "tongshu-cli: 节假日数据只含 2004–2026 年，1901 年的休/班不详\n";
+const std::string kComputed =
+    "tongshu-cli: 1901–2050 年以外的农历日期和节气是按天文计算的（GB/T 33661-2017），可算 1000–3000 年\n";
 
 TEST(LunarCli, OneDatePrintsAllTenFieldsWithEmptyOnesKept) {
   const FullLine cases[] = {
       {"1901-01-01", "1901-01-01\t1111\t冬月\t十一\t子鼠\t\t\t元旦节\t摩羯座\t", kNo1901},
-      // Outside the calendar's range no lunar column is filled, the zodiac year
-      // (a lunar year) included.
-      {"1900-12-31", "1900-12-31\t0\t\t\t\t\t\t\t摩羯座\t",
-       "tongshu-cli: 节假日数据只含 2004–2026 年，1900 年的休/班不详\n"},
-      {"2051-01-01", "2051-01-01\t0\t\t\t\t\t\t元旦节\t摩羯座\t",
-       "tongshu-cli: 节假日数据只含 2004–2026 年，2051 年的休/班不详\n"},
+      // Past the bundled tables the lunar columns are computed from the sky,
+      // and stderr says so; past the engine's years none is filled, the
+      // zodiac year (a lunar year) included.
+      {"1900-12-31", "1900-12-31\t1110\t冬月\t初十\t子鼠\t\t\t\t摩羯座\t",
+       "tongshu-cli: 节假日数据只含 2004–2026 年，1900 年的休/班不详\n" + kComputed},
+      {"2051-01-01", "2051-01-01\t1119\t冬月\t十九\t午马\t\t\t元旦节\t摩羯座\t",
+       "tongshu-cli: 节假日数据只含 2004–2026 年，2051 年的休/班不详\n" + kComputed},
+      {"2051-02-04", "2051-02-04\t1223\t腊月\t廿三\t午马\t立春\t\t\t水瓶座\t",
+       "tongshu-cli: 节假日数据只含 2004–2026 年，2051 年的休/班不详\n" + kComputed},
+      {"2051-02-10", "2051-02-10\t1229\t腊月\t廿九\t午马\t\t除夕\t\t水瓶座\t",
+       "tongshu-cli: 节假日数据只含 2004–2026 年，2051 年的休/班不详\n" + kComputed},
+      {"2052-09-23", "2052-09-23\t-801\t闰八\t初一\t申猴\t\t\t\t天秤座\t",
+       "tongshu-cli: 节假日数据只含 2004–2026 年，2052 年的休/班不详\n" + kComputed},
+      {"1850-02-12", "1850-02-12\t101\t正月\t初一\t戌狗\t\t春节\t\t水瓶座\t",
+       "tongshu-cli: 节假日数据只含 2004–2026 年，1850 年的休/班不详\n" + kComputed},
+      {"3001-01-01", "3001-01-01\t0\t\t\t\t\t\t元旦节\t摩羯座\t",
+       "tongshu-cli: 节假日数据只含 2004–2026 年，3001 年的休/班不详\n"},
       {"2050-12-31", "2050-12-31\t1118\t冬月\t十八\t午马\t\t\t\t摩羯座\t",
        "tongshu-cli: 节假日数据只含 2004–2026 年，2050 年的休/班不详\n"},
       {"2012-5-21", "2012-05-21\t-401\t闰四\t初一\t辰龙\t\t\t\t双子座\t", ""},
