@@ -28,13 +28,13 @@ Longitude EclipticLongitude(const double p[3], const double v[3], double nutatio
 struct Frame {
   double rm[3][3];
   double dpsi;
+  double deps;
 };
 
 Frame FrameOf(double jdTT) {
   Frame f{};
-  double deps = 0;
   eraEcm06(kJ2000, jdTT - kJ2000, f.rm);
-  eraNut00b(kJ2000, jdTT - kJ2000, &f.dpsi, &deps);
+  eraNut00b(kJ2000, jdTT - kJ2000, &f.dpsi, &f.deps);
   return f;
 }
 
@@ -81,6 +81,21 @@ Longitude MoonPhaseAngle(double jdTT) {
   eraRxp(frame.rm, pv[1], ev);
   const Longitude moon = EclipticLongitude(ep, ev, frame.dpsi);
   return {Wrap360(moon.degrees - sun.degrees), moon.perDay - sun.perDay};
+}
+
+double EquationOfTimeMinutes(double jdTT) {
+  Frame frame = FrameOf(jdTT);
+  const double lambda = SunIn(frame, jdTT).degrees / kDegreesPerRadian;
+  const double epsilon = eraObl06(kJ2000, jdTT - kJ2000) + frame.deps;
+  const double alpha = std::atan2(std::cos(epsilon) * std::sin(lambda), std::cos(lambda)) * kDegreesPerRadian;
+  const double tau = (jdTT - kJ2000) / 365250.0;
+  const double meanLongitude = 280.4664567 + tau * (360007.6982779 + tau * (0.03032028 + tau * (1.0 / 49931 +
+                                                                           tau * (-1.0 / 15300 - tau / 2000000))));
+  const double e = meanLongitude - 0.0057183 - alpha + frame.dpsi * kDegreesPerRadian * std::cos(epsilon);
+  double wrapped = std::fmod(e, 360.0);
+  if (wrapped > 180) wrapped -= 360;
+  if (wrapped <= -180) wrapped += 360;
+  return wrapped * 4;
 }
 
 }  // namespace tongshu::astro

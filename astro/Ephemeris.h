@@ -20,4 +20,9 @@ Longitude ApparentSunLongitude(double jdTT);
 // The Moon's apparent longitude less the Sun's, [0, 360): 0 at new moon.
 Longitude MoonPhaseAngle(double jdTT);
 
+// The equation of time in minutes: apparent solar time less mean solar
+// time, the Sun's mean longitude (J. Meeus, Astronomical Algorithms,
+// equations 28.2 and 28.3) against its apparent right ascension.
+double EquationOfTimeMinutes(double jdTT);
+
 }  // namespace tongshu::astro

@@ -47,17 +47,19 @@ constexpr double kMoonCurvature = 0.07;
 // degrees) reaches the longitude, so that one step of the real search is
 // usually the only one.
 double FirstGuessTT(double degrees, double tt) {
-  for (int i = 0; i < 3; ++i) {
-    const double t = (tt - kJ2000) / 36525.0;
-    const double m = (357.52911 + 35999.05029 * t) * (3.14159265358979323846 / 180);
-    const double centre = (1.914602 - 0.004817 * t) * std::sin(m) + 0.019993 * std::sin(2 * m);
-    const double longitude = 280.46646 + 36000.76983 * t + centre - 0.00569;
-    tt += AngleDifference(degrees, longitude) / 0.9856474;
-  }
+  for (int i = 0; i < 3; ++i) tt += AngleDifference(degrees, RoughSunLongitude(tt)) / 0.9856474;
   return tt;
 }
 
 }  // namespace
+
+double RoughSunLongitude(double jdTT) noexcept {
+  const double t = (jdTT - kJ2000) / 36525.0;
+  const double m = (357.52911 + 35999.05029 * t) * (3.14159265358979323846 / 180);
+  const double centre = (1.914602 - 0.004817 * t) * std::sin(m) + 0.019993 * std::sin(2 * m);
+  const double longitude = std::fmod(280.46646 + 36000.76983 * t + centre - 0.00569, 360.0);
+  return longitude < 0 ? longitude + 360 : longitude;
+}
 
 double TtOf(JulianDay ut) noexcept { return ut + DeltaTSeconds(DecimalYear(ut)) / kSecondsPerDay; }
 

@@ -12,6 +12,12 @@ using JulianDay = double;
 double TtOf(JulianDay ut) noexcept;
 JulianDay UtOf(double jdTT) noexcept;
 
+// The Sun's apparent longitude in degrees from its mean motion and the
+// equation of the centre alone (J. Meeus, Astronomical Algorithms, chapter
+// 25): within 0.01 degrees, a quarter of an hour of the Sun's motion. Where
+// the search starts, and what tells whether the exact place is needed.
+double RoughSunLongitude(double jdTT) noexcept;
+
 // The moment, within a day or two of `near`, at which the Sun's apparent
 // longitude is `degrees`.
 JulianDay SunLongitudeMoment(double degrees, JulianDay near);

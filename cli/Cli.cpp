@@ -128,6 +128,34 @@ constexpr std::string_view kTermsHelp =
     "with TT - UT from the model of Espenak and Meeus (2006). Years 1000 to\n"
     "3000. JSON: moment, name, longitude.\n";
 
+constexpr std::array<std::string_view, 3> kBaziOptions{"longitude", "utc-offset", "day-change"};
+
+constexpr std::string_view kBaziHelp =
+    "Usage: tongshu-cli bazi [\"YYYY-MM-DD HH:MM[:SS]\"] [--longitude DEG] [--utc-offset H]\n"
+    "                        [--day-change 23|0]\n"
+    "\n"
+    "The four pillars (八字) of a birth moment: the first line is the year,\n"
+    "month, day and hour pillars, blank-separated; then the moment in Beijing\n"
+    "time, the true solar time with --longitude, and the 节 before and after\n"
+    "with their moments. Without a moment: now.\n"
+    "\n"
+    "The moment is a clock reading in China: the summer time of 1919, the\n"
+    "1940s and 1986-1991 (from the tz database) is taken off first. With\n"
+    "--utc-offset it is a reading of a clock that many hours ahead of UTC\n"
+    "instead, summer time included by the one who gives it.\n"
+    "The year and month pillars turn at the very moments of 立春 and the other\n"
+    "节, computed from the sky (see tongshu-cli terms).\n"
+    "--day-change 23 (the default): the day pillar turns at 23:00, with the 子\n"
+    "hour, the older rule, also lunar-javascript's default. --day-change 0: it\n"
+    "turns at midnight, and 23:00-24:00 keeps the day's pillar while taking\n"
+    "the next day's 子 hour pillar (晚子时).\n"
+    "--longitude DEG (east positive, e.g. 116.4; west negative) counts the day\n"
+    "and hour in true solar time at the birthplace: the local mean time of the\n"
+    "longitude (4 minutes a degree from UTC) plus the equation of time, the\n"
+    "apparent Sun's lead on the mean Sun (-14 to +16 minutes over a year).\n"
+    "Years 1000 to 3000. JSON: pillars, standard_time, solar_time (with\n"
+    "--longitude), jie_before and jie_after (name, moment).\n";
+
 constexpr std::string_view kAlmanacHelp =
     "Usage: tongshu-cli almanac [Y-M-D]\n"
     "       tongshu-cli almanac Y M D\n"
@@ -188,7 +216,7 @@ constexpr std::string_view kHolidaysHelp =
     "imported), the number of 休 days and of 班 days; with YEAR, that year's\n"
     "days and where they come from (status 1 when the year is not known).\n";
 
-constexpr std::array<Command, 12> kCommands{{
+constexpr std::array<Command, 13> kCommands{{
     {"lunar", kLunarOptions, kLunarHelp, LunarCommand},
     {"jiri", kJiriOptions, kJiriHelp, JiriCommand, kJiriFlags, EverydayWordsHelp},
     {"ics", kIcsOptions, kIcsHelp, IcsCommand, {}, nullptr, false, true, true, true},
@@ -196,6 +224,7 @@ constexpr std::array<Command, 12> kCommands{{
     {"month", kMonthOptions, kMonthHelp, MonthCommand, {}, nullptr, true, false},
     {"solar", {}, kSolarHelp, SolarCommand, {}, nullptr, true, false},
     {"terms", {}, kTermsHelp, TermsCommand, {}, nullptr, true, false},
+    {"bazi", kBaziOptions, kBaziHelp, BaziCommand, {}, nullptr, true, false},
     {"almanac", {}, kAlmanacHelp, AlmanacCommand},
     {"mobile", {}, kMobileHelp, MobileCommand},
     {"number", {}, kNumberHelp, NumberCommand, {}, nullptr, true, false},
@@ -219,6 +248,7 @@ constexpr std::string_view kUsage =
     "  month [YYYY-MM] [--day D]             the perpetual calendar's month grid\n"
     "  solar LUNAR-DATE                      the Gregorian day of a lunar date\n"
     "  terms [YEAR]                          the moments of the year's 24 solar terms\n"
+    "  bazi [MOMENT] [--longitude DEG]       the four pillars of a birth moment\n"
     "  almanac [Y-M-D]                       the day's almanac (KorBirth.dll)\n"
     "  mobile NUMBER                         the mobile-number reading (dream.dll)\n"
     "  number N                              the eighty-one number lookup\n"
@@ -283,7 +313,8 @@ int RunCommand(const Command& command, std::span<const std::string> args, std::i
   std::ostream shownOut(&shown);
   db::MdbDatabase database;
   Context ctx{shownOut, err, WithSeparator(line.dataDir ? codec.Native(*line.dataDir) : defaultDataDir), database, &in,
-              SystemClock().today(), &codec, script};
+              SystemClock().today(), std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()),
+              &codec, script};
   const int status = command.run(line, ctx);
   shownOut.flush();
   return status;

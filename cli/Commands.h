@@ -31,6 +31,8 @@ struct Context {
   std::istream* in = nullptr;  // the standard input, for "-"; none: empty
   // The local date the program started on: what a command without a date means.
   std::chrono::year_month_day today{};
+  // The moment the program started: what bazi without a moment means.
+  std::chrono::sys_seconds now{};
   // The locale's character set the arguments came in: a path given as an
   // argument goes back to the system in it. None: UTF-8 as given.
   const LocaleCodec* codec = nullptr;
@@ -57,6 +59,7 @@ int JiriCommand(const CommandLine& line, Context& ctx);
 int IcsCommand(const CommandLine& line, Context& ctx);
 int HolidaysCommand(const CommandLine& line, Context& ctx);
 int TermsCommand(const CommandLine& line, Context& ctx);
+int BaziCommand(const CommandLine& line, Context& ctx);
 
 // jiri's help table of everyday words: "结婚 → 嫁娶", one a line.
 std::string EverydayWordsHelp();

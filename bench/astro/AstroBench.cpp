@@ -4,7 +4,12 @@
 // the peer library on the same work.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
+
+#include "astro/ChinaTime.h"
 #include "astro/Ephemeris.h"
+#include "astro/FourPillars.h"
 #include "astro/Moments.h"
 
 namespace {
@@ -43,6 +48,37 @@ void BM_NewMoon(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NewMoon)->Unit(benchmark::kMicrosecond);
+
+// Moments spread over 1901-2050 at odd hours, the same each run.
+std::chrono::local_seconds NextMoment(std::uint64_t& state) {
+  state = state * 6364136223846793005u + 1442695040888963407u;
+  const auto seconds = static_cast<std::int64_t>((state >> 11) % (150ull * 365 * 86400));
+  return std::chrono::local_days{std::chrono::year{1901} / 1 / 1} + std::chrono::seconds{seconds};
+}
+
+// A set of four pillars from a clock reading in China: summer time, the
+// Sun's place at the moment (exactly only within a few minutes of a 节),
+// and the day and hour.
+void BM_FourPillars(benchmark::State& state) {
+  std::uint64_t seed = 1;
+  for (auto _ : state) {
+    const std::chrono::local_seconds clock = NextMoment(seed);
+    benchmark::DoNotOptimize(PillarsOf(FromChinaClock(clock), clock, DayChange::At23));
+  }
+}
+BENCHMARK(BM_FourPillars)->Unit(benchmark::kMicrosecond);
+
+// The same with true solar time and the 节 before and after, as bazi --json
+// --longitude gives them.
+void BM_FourPillarsSolarTimeAndJie(benchmark::State& state) {
+  std::uint64_t seed = 1;
+  for (auto _ : state) {
+    const std::chrono::sys_seconds instant = FromChinaClock(NextMoment(seed));
+    benchmark::DoNotOptimize(PillarsOf(instant, TrueSolarTime(instant, 116.4), DayChange::At23));
+    benchmark::DoNotOptimize(JieAround(instant));
+  }
+}
+BENCHMARK(BM_FourPillarsSolarTimeAndJie)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
