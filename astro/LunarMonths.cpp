@@ -77,4 +77,19 @@ ComputedLunarDate LunarMonths::DateOf(sys_days day) {
   return {lunarYear, it->number, static_cast<int>((day - it->first).count()) + 1, it->leap};
 }
 
+std::vector<LunarMonths::MonthSpan> LunarMonths::MonthsOfYear(int lunarYear) {
+  // 正月 to 十月 close the solar year that began with the eleventh month of
+  // the year before; 冬月 and 腊月 open the next one.
+  std::vector<MonthSpan> spans;
+  const auto take = [&](const std::vector<Month>& months, bool early) {
+    for (std::size_t i = 0; i + 1 < months.size(); ++i)
+      if ((months[i].number < 11) == early)
+        spans.push_back({months[i].number, months[i].leap, months[i].first,
+                         static_cast<int>((months[i + 1].first - months[i].first).count())});
+  };
+  take(SuiOf(lunarYear - 1), true);
+  take(SuiOf(lunarYear), false);
+  return spans;
+}
+
 }  // namespace tongshu::astro

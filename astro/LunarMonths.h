@@ -27,6 +27,15 @@ class LunarMonths {
  public:
   ComputedLunarDate DateOf(std::chrono::sys_days day);
 
+  // The months of a lunar year, 正月 to 腊月 with its leap month if any.
+  struct MonthSpan {
+    int number;
+    bool leap;
+    std::chrono::sys_days first;
+    int length;  // 29 or 30
+  };
+  std::vector<MonthSpan> MonthsOfYear(int lunarYear);
+
  private:
   struct Month {
     std::chrono::sys_days first;

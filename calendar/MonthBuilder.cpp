@@ -3,14 +3,32 @@
 #include "calendar/CalendarAnnotations.h"
 
 namespace tongshu::calendar {
+namespace {
+
+class BundledDays final : public DaySource {
+ public:
+  std::optional<LunarDate> LunarOf(const Date& date) override { return ToLunar(date); }
+  std::string SolarTermOf(const Date& date) override { return calendar::SolarTermOf(date); }
+};
+
+}  // namespace
 
 MonthView BuildMonth(const Date& date) {
+  BundledDays bundled;
+  return BuildMonth(date, bundled);
+}
+
+MonthView BuildMonth(const Date& date, DaySource& source) {
   using namespace std::chrono;
   MonthView view;
   view.year = static_cast<int>(date.year());
   view.month = static_cast<int>(static_cast<unsigned>(date.month()));
-  view.zodiac = ZodiacOf(date);
-  if (!date.year().ok() || !date.month().ok()) return view;
+  if (!date.year().ok() || !date.month().ok()) {
+    view.zodiac = ZodiacOf(date);
+    return view;
+  }
+  // Early in the year the lunar year may not have turned yet.
+  view.zodiac = ZodiacOf(date, date.month() <= March ? source.LunarOf(date) : std::nullopt);
 
   const int selected = static_cast<int>(static_cast<unsigned>(date.day()));
   const year_month first = date.year() / date.month();
@@ -23,7 +41,8 @@ MonthView BuildMonth(const Date& date) {
     DayCell& c = view.cells[static_cast<std::size_t>(cell - 1)];
     c.day = k;
 
-    const int code = LunarDateOf(s);
+    const std::optional<LunarDate> lunar = source.LunarOf(s);
+    const int code = lunar ? lunar->code() : 0;
     if (LunarDayOfCode(code) == 1) {
       c.text = LunarMonthNameOfCode(code);
       c.colour = kLunarMonthColour;
@@ -35,11 +54,13 @@ MonthView BuildMonth(const Date& date) {
       c.text = std::move(holiday);
       c.colour = kFestivalColour;
     }
-    if (std::string term = SolarTermOf(s); !term.empty()) {
+    if (std::string term = source.SolarTermOf(s); !term.empty()) {
       c.text = std::move(term);
       c.colour = kSolarTermColour;
     }
-    if (std::string festival = LunarFestivalOf(s); !festival.empty()) {
+    if (std::string festival =
+            LunarFestivalOf(s, lunar, [&] { return source.LunarOf(Date{sys_days{s} + days{1}}); });
+        !festival.empty()) {
       c.text = std::move(festival);
       c.colour = kFestivalColour;
     }

@@ -4,6 +4,7 @@
 // only, so the window, the command-line companion and the tests share it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calendar/LunarCalendar.h"
@@ -46,5 +47,15 @@ constexpr int CellRow(int cell) noexcept { return (cell - 1) / 7; }
 // from lowest to highest precedence: lunar day name, lunar month name on the
 // first day of a lunar month, Gregorian festival, solar term, lunar festival.
 MonthView BuildMonth(const Date& date);
+
+// Where the days' lunar dates and solar terms come from: BuildMonth(date)
+// reads the bundled tables; the command line also computes other years.
+class DaySource {
+ public:
+  virtual ~DaySource() = default;
+  virtual std::optional<LunarDate> LunarOf(const Date& date) = 0;
+  virtual std::string SolarTermOf(const Date& date) = 0;
+};
+MonthView BuildMonth(const Date& date, DaySource& source);
 
 }  // namespace tongshu::calendar

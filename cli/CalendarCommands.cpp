@@ -8,8 +8,6 @@
 #include <optional>
 
 #include "almanac/HuangdaoLookup.h"
-#include "astro/LunarMonths.h"
-#include "astro/Moments.h"
 #include "calendar/CalendarAnnotations.h"
 #include "calendar/LunarCalendar.h"
 #include "calendar/LunarToSolar.h"
@@ -18,6 +16,7 @@
 #include "cli/Dates.h"
 #include "cli/HolidayFile.h"
 #include "cli/Json.h"
+#include "cli/LunarSource.h"
 #include "numerology/NumberText.h"
 
 namespace tongshu::cli {
@@ -30,50 +29,6 @@ std::string ColourText(std::uint32_t rgb) {
   std::snprintf(buf, sizeof buf, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
   return buf;
 }
-
-// The lunar calendar of a day: the bundled tables for 1901-2050, as the
-// windows have it, and the sky by the rules of GB/T 33661-2017 for the other
-// years the astronomical engine covers.
-class LunarSource {
- public:
-  static constexpr int kFirstComputed = 1000;
-  static constexpr int kLastComputed = 3000;
-
-  static bool Bundled(const Date& date) {
-    return date.year() >= std::chrono::year{calendar::kFirstYear} && date.year() <= std::chrono::year{calendar::kLastYear};
-  }
-  static bool Computed(const Date& date) {
-    return !Bundled(date) && date.year() >= std::chrono::year{kFirstComputed} &&
-           date.year() <= std::chrono::year{kLastComputed};
-  }
-
-  std::optional<calendar::LunarDate> LunarOf(const Date& date) {
-    if (Bundled(date)) return calendar::ToLunar(date);
-    if (!Computed(date)) return std::nullopt;
-    const astro::ComputedLunarDate sky = months_.DateOf(std::chrono::sys_days{date});
-    return calendar::LunarDate{sky.month, sky.day, sky.leap};
-  }
-
-  std::string SolarTermOf(const Date& date) {
-    if (!Computed(date)) return calendar::SolarTermOf(date);
-    const int year = static_cast<int>(date.year());
-    auto it = termDays_.find(year);
-    if (it == termDays_.end()) {
-      std::array<std::chrono::sys_days, 24> days{};
-      for (int index = 1; index <= 24; ++index)
-        days[static_cast<std::size_t>(index - 1)] = std::chrono::floor<std::chrono::days>(
-            astro::ToSysSeconds(astro::SolarTermMoment(year, index)) + std::chrono::hours{8});
-      it = termDays_.emplace(year, days).first;
-    }
-    for (std::size_t i = 0; i < it->second.size(); ++i)
-      if (it->second[i] == std::chrono::sys_days{date}) return std::string(calendar::kSolarTermNames[i + 1]);
-    return {};
-  }
-
- private:
-  astro::LunarMonths months_;
-  std::map<int, std::array<std::chrono::sys_days, 24>> termDays_;
-};
 
 void AppendLunarLine(std::string& buffer, const Date& date, const calendar::Holidays& holidays, bool json,
                      LunarSource& source) {
@@ -145,9 +100,7 @@ int LunarCommand(const CommandLine& line, Context& ctx) {
   const bool computedAfter = range.last > sys_days{year{calendar::kLastYear} / 12 / 31} &&
                              range.first <= sys_days{year{LunarSource::kLastComputed} / 12 / 31};
   if (computedBefore || computedAfter)
-    ctx.err << "tongshu-cli: " << calendar::kFirstYear << "–" << calendar::kLastYear
-            << " 年以外的农历日期和节气是按天文计算的（GB/T 33661-2017），可算 " << LunarSource::kFirstComputed << "–"
-            << LunarSource::kLastComputed << " 年\n";
+    ctx.err << "tongshu-cli: " << kComputedNote << '\n';
 
   // Written in large blocks: a whole 150-year range is some 55,000 lines.
   LunarSource source;
@@ -174,7 +127,10 @@ int ShowMonth(const CommandLine& line, Context& ctx, std::chrono::year_month sho
     day = static_cast<int>(d);
   }
   const Date date = calendar::FitDate(static_cast<int>(shown.year()), static_cast<int>(static_cast<unsigned>(shown.month())), day);
-  const calendar::MonthView view = calendar::BuildMonth(date);
+  LunarSource source;
+  if (LunarSource::Computed(date))
+    ctx.err << "tongshu-cli: " << kComputedNote << '\n';
+  const calendar::MonthView view = calendar::BuildMonth(date, source);
   const int markedDay = static_cast<int>(static_cast<unsigned>(date.day()));
 
   char monthText[16];
@@ -242,20 +198,28 @@ int SolarCommand(const CommandLine& line, Context& ctx) {
                      "' is not a lunar date such as 2027-8-15, 2033-闰11-1 or 2027年八月十五 (see tongshu-cli solar "
                      "--help)");
   // Without a year: the lunar year of today.
-  const int lunarYear = written->year ? *written->year : calendar::LunarYearOf(ctx.today).value_or(0);
-  if (lunarYear < calendar::kFirstYear || lunarYear > calendar::kLastYear)
-    throw InputError("农历年份超出数据的范围（" + std::to_string(calendar::kFirstYear) + " 至 " +
-                     std::to_string(calendar::kLastYear) + "）!");
+  LunarSource source;
+  const int lunarYear = written->year ? *written->year : source.LunarYearOf(ctx.today).value_or(0);
   const calendar::LunarDate& lunar = written->date;
   const std::string yearText = std::to_string(lunarYear) + "年";
-  const int length = calendar::LunarMonthLength(lunarYear, lunar.month, lunar.leap);
-  const auto date = calendar::SolarOf(lunarYear, lunar);
+  std::optional<Date> date;
+  int length = 0;
+  if (lunarYear >= calendar::kFirstYear && lunarYear < calendar::kLastYear) {
+    // Wholly inside the tables.
+    length = calendar::LunarMonthLength(lunarYear, lunar.month, lunar.leap);
+    date = calendar::SolarOf(lunarYear, lunar);
+  } else if (lunarYear >= LunarSource::kFirstComputed && lunarYear < LunarSource::kLastComputed) {
+    if (const auto month = source.MonthOf(lunarYear, lunar.month, lunar.leap)) {
+      length = month->length;
+      if (lunar.day <= length) date = Date{month->first + std::chrono::days{lunar.day - 1}};
+    }
+    ctx.err << "tongshu-cli: " << kComputedNote << '\n';
+  } else {
+    throw InputError("农历年份超出计算的范围（" + std::to_string(LunarSource::kFirstComputed) + " 至 " +
+                     std::to_string(LunarSource::kLastComputed - 1) + "）!");
+  }
   if (!date) {
-    // Every year has its twelve ordinary months: one not found, or found only
-    // in part, runs past the calendar's end.
-    if (length == 0 && (!lunar.leap || calendar::SolarOf(lunarYear, {lunar.month, 1, lunar.leap})))
-      throw InputError("日期超出数据的范围（" + IsoDate(Date{std::chrono::year{calendar::kLastYear} / 12 / 31}) +
-                       " 以后不详）!");
+    // Every year has its twelve ordinary months: only a leap month is missing.
     if (length == 0) throw InputError(yearText + "没有" + calendar::LunarMonthText(lunar) + "!");
     throw InputError(yearText + calendar::LunarMonthText(lunar) + "只有" + std::to_string(length) + "天，没有" +
                      std::string(calendar::kLunarDayNames[static_cast<std::size_t>(lunar.day)]) + "!");

@@ -110,7 +110,9 @@ constexpr std::string_view kMonthHelp =
 constexpr std::string_view kSolarHelp =
     "Usage: tongshu-cli solar LUNAR-DATE\n"
     "\n"
-    "The Gregorian day (YYYY-MM-DD) of a lunar date of 1901-2050: 2027-8-15,\n"
+    "The Gregorian day (YYYY-MM-DD) of a lunar date of the lunar years\n"
+    "1000-2999 (1901-2049 from the bundled tables, the others computed from the\n"
+    "sky by GB/T 33661-2017, said on stderr): 2027-8-15,\n"
     "2033-闰11-1 (a leap month), or in Chinese: 2027年八月十五, 闰冬月三十,\n"
     "腊月廿九 (正 or 一 .. 十二, 冬 and 腊; 初一 .. 三十). Without a year: this lunar\n"
     "year. A month the year does not have, or a day its month does not have\n"

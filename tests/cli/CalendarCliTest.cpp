@@ -34,8 +34,9 @@ struct FullLine {
 
 // data/holidays.tsv covers 2004-2026; any other year is named once.
 constexpr const char* kNo1901 = "tongshu-cli: 节假日数据只含 2004–2026 年，1901 年的休/班不详\n";
-const std::string kComputed =
-    "tongshu-cli: 1901–2050 年以外的农历日期和节气是按天文计算的（GB/T 33661-2017），可算 1000–3000 年\n";
+constexpr std::string_view kComputedNote =
+    "1901–2050 年以外的农历日期和节气是按天文计算的（GB/T 33661-2017），可算 1000–3000 年";
+const std::string kComputed = "tongshu-cli: " + std::string(kComputedNote) + "\n";
 
 TEST(LunarCli, OneDatePrintsAllTenFieldsWithEmptyOnesKept) {
   const FullLine cases[] = {
@@ -337,9 +338,13 @@ TEST(MonthCli, MarkedDayFooterAndPrecedence) {
       {{"month", "2011-11"}, {"2011-11", "1", "3", "卯兔", "天蝎座"}, 8, "立冬", "#5353FF"},
       {{"month", "2020-10"}, {"2020-10", "1", "5", "子鼠", "天秤座"}, 1, "中秋节", "#FF8000"},
       {{"month", "2011-06", "--day=6"}, {"2011-06", "6", "9", "卯兔", "双子座"}, 6, "端午节", "#FF8000"},
-      // Outside 1901-2050 only the Gregorian marks remain.
+      // Past the tables the lunar marks are computed; past the engine's
+      // years only the Gregorian ones remain.
       {{"month", "1900-12", "--day", "25"}, {"1900-12", "25", "31", "子鼠", "摩羯座"}, 25, "圣诞节", "#FF8000"},
-      {{"month", "1900-12"}, {"1900-12", "1", "7", "子鼠", "射手座"}, 24, "", "#004000"},
+      {{"month", "1900-12"}, {"1900-12", "1", "7", "子鼠", "射手座"}, 24, "初三", "#004000"},
+      {{"month", "2051-02", "--day", "11"}, {"2051-02", "11", "14", "未羊", "水瓶座"}, 10, "除夕", "#FF8000"},
+      {{"month", "2051-02", "--day", "11"}, {"2051-02", "11", "14", "未羊", "水瓶座"}, 4, "立春", "#5353FF"},
+      {{"month", "3001-12"}, {"3001-12", "1", "3", "酉鸡", "射手座"}, 24, "", "#004000"},
   };
   for (const MonthCase& c : cases) {
     const auto r = RunCli(c.args);
@@ -438,8 +443,11 @@ TEST(SolarCli, LunarDatesToTheirDays) {
        "{\"lunarYear\":2027,\"month\":8,\"day\":15,\"leap\":false,\"date\":\"2027-09-15\"}\n", ""},
       {{"2027年腊月三十"}, 2, "", "2027年腊月只有29天，没有三十!\n"},
       {{"2027年闰八月初一"}, 2, "", "2027年没有闰八月!\n"},
-      {{"1900-1-1"}, 2, "", "农历年份超出数据的范围（1901 至 2050）!\n"},
-      {{"2050-12-1"}, 2, "", "日期超出数据的范围（2050-12-31 以后不详）!\n"},
+      // Past the tables: computed, and said on stderr.
+      {{"1900-1-1"}, 0, "1900-01-31\n", "tongshu-cli: " + std::string(kComputedNote) + "\n"},
+      {{"2050-12-1"}, 0, "2051-01-13\n", "tongshu-cli: " + std::string(kComputedNote) + "\n"},
+      {{"2052-闰8-1"}, 0, "2052-09-23\n", "tongshu-cli: " + std::string(kComputedNote) + "\n"},
+      {{"3000-1-1"}, 2, "", "农历年份超出计算的范围（1000 至 2999）!\n"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args{"solar"};
