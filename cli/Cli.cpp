@@ -93,7 +93,9 @@ constexpr std::string_view kIcsHelp =
     "--birthday with its --name adds a lunar birthday in every year of the range.\n"
     "A birthday in a leap month falls in the ordinary month of that number in\n"
     "years without the leap month; day 30 falls on the 29th of a 29-day month.\n"
-    "Dates from 1901-01-01 to 2050-12-31. UIDs are stable: the same request\n"
+    "Dates from 1000-01-01 to 3000-12-31 (with almanac: 1901-2050); the days\n"
+    "outside 1901-2050 are computed from the sky (said on stderr, see tongshu-cli\n"
+    "lunar --help). UIDs are stable: the same request\n"
     "gives the same bytes, and importing again updates the events.\n";
 
 constexpr std::string_view kMonthHelp =

@@ -15,6 +15,7 @@
 #include "cli/Dates.h"
 #include "cli/HolidayFile.h"
 #include "cli/ICalendar.h"
+#include "cli/LunarSource.h"
 #include "text/ChineseScript.h"
 
 namespace tongshu::cli {
@@ -105,26 +106,26 @@ std::vector<Birthday> Birthdays(const CommandLine& line, const Context& ctx) {
   return birthdays;
 }
 
-// "正月初一", "闰四月初一"; empty outside the calendar's range.
-std::string LunarDayText(const Date& date) {
-  const auto lunar = calendar::ToLunar(date);
-  return lunar ? calendar::LunarDateText(*lunar) : std::string();
-}
-
-void AddDayEvents(std::vector<AllDayEvent>& events, sys_days day, const Parts& parts, const calendar::Holidays* holidays) {
+void AddDayEvents(std::vector<AllDayEvent>& events, sys_days day, const Parts& parts, const calendar::Holidays* holidays,
+                  LunarSource& source) {
   const Date date{day};
+  const std::optional<calendar::LunarDate> lunar = source.LunarOf(date);
   if (parts.terms) {
-    if (std::string term = calendar::SolarTermOf(date); !term.empty())
+    if (std::string term = source.SolarTermOf(date); !term.empty())
       events.push_back({day, Uid("term", day), std::move(term), "", "节气"});
   }
   if (parts.festivals) {
-    if (std::string festival = calendar::LunarFestivalOf(date); !festival.empty())
+    if (std::string festival =
+            calendar::LunarFestivalOf(date, lunar, [&] { return source.LunarOf(Date{day + days{1}}); });
+        !festival.empty())
       events.push_back({day, Uid("lunar-festival", day), std::move(festival), "", "节日"});
     if (std::string festival = calendar::HolidayOf(static_cast<int>(static_cast<unsigned>(date.day())), date);
         !festival.empty())
       events.push_back({day, Uid("festival", day), std::move(festival), "", "节日"});
   }
-  if (parts.lunar) events.push_back({day, Uid("lunar", day), LunarDayText(date), "", "农历"});
+  // "正月初一", "闰四月初一"; empty where there is no lunar date.
+  if (parts.lunar)
+    events.push_back({day, Uid("lunar", day), lunar ? calendar::LunarDateText(*lunar) : std::string(), "", "农历"});
   if (holidays) {
     if (const calendar::PublicHoliday* h = holidays->find(day)) {
       const bool off = h->kind == "休";
@@ -139,8 +140,19 @@ int IcsCommand(const CommandLine& line, Context& ctx) {
   if (!line.positional.empty())
     throw InputError("tongshu-cli ics: takes no argument, only options (see tongshu-cli ics --help)");
   const DateRange range = RangeOptions("ics", line);
-  RequireDataRange(range);
   const Parts parts = ParseWith(line.value("with").value_or(std::string(kDefaultWith)));
+  // The almanac is the bundled table's; the calendar is also computed.
+  if (parts.almanac) {
+    RequireDataRange(range);
+  } else if (range.first < sys_days{std::chrono::year{LunarSource::kFirstComputed} / 1 / 1} ||
+             range.last > sys_days{std::chrono::year{LunarSource::kLastComputed} / 12 / 31}) {
+    throw InputError("日期超出计算的范围（" + std::to_string(LunarSource::kFirstComputed) + "-01-01 至 " +
+                     std::to_string(LunarSource::kLastComputed) + "-12-31）!");
+  }
+  if (LunarSource::Computed(Date{range.first}) || LunarSource::Computed(Date{range.last}) ||
+      (range.first < sys_days{std::chrono::year{calendar::kFirstYear} / 1 / 1} &&
+       range.last > sys_days{std::chrono::year{calendar::kLastYear} / 12 / 31}))
+    ctx.err << "tongshu-cli: " << kComputedNote << '\n';
   const std::vector<Birthday> birthdays = Birthdays(line, ctx);
 
   std::optional<calendar::Holidays> holidays;
@@ -150,9 +162,10 @@ int IcsCommand(const CommandLine& line, Context& ctx) {
       ctx.err << note << '\n';
   }
 
+  LunarSource source;
   std::vector<AllDayEvent> events;
   for (sys_days day = range.first; day <= range.last; day += days{1})
-    AddDayEvents(events, day, parts, holidays ? &*holidays : nullptr);
+    AddDayEvents(events, day, parts, holidays ? &*holidays : nullptr, source);
   if (parts.almanac) {
     ForEachAlmanacDay(ctx.database, ctx.dataDir, range, [&](sys_days day, const almanac::AlmanacDayTexts& row) {
       const almanac::HuangdaoOverview o = almanac::ParseOverview(row.nn);
@@ -165,7 +178,8 @@ int IcsCommand(const CommandLine& line, Context& ctx) {
   for (const Birthday& b : birthdays) {
     const std::string dateText = calendar::LunarDateText(b.date);
     const std::string kind = "birthday-" + Fingerprint(b.name + '\x1f' + dateText);
-    for (const calendar::BirthdayDay& d : calendar::LunarBirthdaysIn(b.date, range.first, range.last))
+    for (const calendar::BirthdayDay& d : calendar::LunarBirthdaysIn(
+             b.date, range.first, range.last, [&](sys_days day) { return source.LunarOf(Date{day}); }))
       events.push_back({d.day, Uid(kind, d.day), b.name + "生日（农历" + dateText + "）",
                         BirthdayNote(b.date, d), "生日"});
   }

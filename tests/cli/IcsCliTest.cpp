@@ -63,7 +63,10 @@ TEST(IcsCli, Refusals) {
       {{"--from", "2027-01-01", "--to", "2027-12-31", "--birthday", "3-5", "--name", " \t"}, "请输入生日的名字!\n"},
       {{"--from", "2027-01-01", "--to", "2027-12-31", "--birthday", "3-5", "--name", "\xFF"},
        "输入的文字含有无法识别的字节!\n"},
-      {{"--from", "1900-01-01", "--to", "1901-12-31"}, "日期超出数据的范围（1901-01-01 至 2050-12-31）!\n"},
+      // The almanac is the bundled table's; the calendar reaches the engine's years.
+      {{"--from", "1900-01-01", "--to", "1901-12-31", "--with", "almanac"},
+       "日期超出数据的范围（1901-01-01 至 2050-12-31）!\n"},
+      {{"--from", "999-12-01", "--to", "1000-01-31"}, "日期超出计算的范围（1000-01-01 至 3000-12-31）!\n"},
       {{"--from", "2027-01-01"}, "tongshu-cli ics: give --from DATE and --to DATE (see tongshu-cli ics --help)\n"},
       {{"2027", "--from", "2027-01-01", "--to", "2027-12-31"},
        "tongshu-cli ics: takes no argument, only options (see tongshu-cli ics --help)\n"},
@@ -87,6 +90,23 @@ TEST(IcsCli, Refusals) {
       RunCli({"ics", "--from", "2027-01-01", "--to", "2027-01-31", "--with", "almanac", "--data-dir", empty});
   EXPECT_EQ(almanac.status, 3);
   EXPECT_EQ(almanac.err, "数据文件不存在：" + empty + "KorBirth.dll\n");
+}
+
+// Past the tables the feed is computed from the sky, birthdays included: a
+// leap-month birthday falls in the leap month where a year has one.
+TEST(IcsCli, PastTheTablesComputed) {
+  const auto r = RunCli({"ics", "--from", "2051-01-01", "--to", "2052-12-31", "--with", "festivals", "--birthday",
+                         "闰8-1", "--name", "阿明"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("按天文计算"), std::string::npos) << r.err;
+  std::vector<std::string> starts;
+  std::string last;
+  for (const std::string& line : tongshu::testing::Lines(r.out)) {
+    if (line.rfind("DTSTART;VALUE=DATE:", 0) == 0) last = line.substr(19, 8);
+    if (line == "SUMMARY:春节\r" || line.rfind("SUMMARY:阿明生日", 0) == 0) starts.push_back(last);
+  }
+  // 春节 2051 and 2052; 八月初一 of 2051 (no leap eighth month), 闰八月初一 of 2052.
+  EXPECT_EQ(starts, (std::vector<std::string>{"20510211", "20510905", "20520201", "20520923"}));
 }
 
 }  // namespace
