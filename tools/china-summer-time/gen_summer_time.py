@@ -14,17 +14,25 @@ OUT = Path(__file__).resolve().parents[2] / "astro" / "ChinaSummerTime.inc"
 
 def spans():
     zone = ZoneInfo("Asia/Shanghai")
+
+    def summer(t):
+        return t.astimezone(zone).utcoffset() == timedelta(hours=9)
+
+    # Day by day, then the hour of each change within its day.
     t = datetime(1901, 1, 1, tzinfo=timezone.utc)
     end = datetime(2100, 1, 1, tzinfo=timezone.utc)
     start = None
     while t < end:
-        summer = t.astimezone(zone).utcoffset() == timedelta(hours=9)
-        if summer and start is None:
-            start = t
-        elif not summer and start is not None:
-            yield start, t
-            start = None
-        t += timedelta(hours=1)
+        following = t + timedelta(days=1)
+        if summer(following) != summer(t):
+            change = t + timedelta(hours=1)
+            while summer(change) == summer(t):
+                change += timedelta(hours=1)
+            if summer(change):
+                start = change
+            else:
+                yield start, change
+        t = following
 
 
 def text():
